@@ -1,0 +1,41 @@
+/// Turns picture files (JPEG, PNG, WebP, TIFF) into pixels, and pixels into JPEG files.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace zepta {
+
+struct DecodeOptions {
+    /// Larger pictures are refused on their header alone, before any pixel memory is taken.
+    qint64 maxPixels = 120'000'000;
+    /// A picture larger than this box is reduced to fit it, which for a JPEG is much faster than a full decode.
+    QSize fitWithin = {};
+};
+
+struct DecodedImage {
+    /// In sRGB and as stored, without the EXIF turn; RGB32 when opaque, else ARGB32_Premultiplied. Null on failure.
+    QImage image = {};
+    /// The size in the file, whatever reduction was asked for.
+    QSize storedSize = {};
+    /// A JPEG whose scan data is corrupt or cut short still gives a picture, marked by this flag.
+    bool damaged = false;
+    QString error = {};
+
+    explicit operator bool() const { return !image.isNull(); }
+};
+
+/// The format is told from the content. Safe on any input and on any thread.
+DecodedImage decodeImage(const QByteArray& file, const DecodeOptions& options = {});
+
+/// Like decodeImage, but refuses every format except JPEG.
+DecodedImage decodeJpeg(const QByteArray& file, const DecodeOptions& options = {});
+
+constexpr int DEFAULT_JPEG_QUALITY = 80;
+
+/// A baseline JFIF file, with transparent areas on white. Empty for a null picture or one too large for the format.
+QByteArray encodeJpeg(const QImage& image, int quality = DEFAULT_JPEG_QUALITY);
+
+} // namespace zepta

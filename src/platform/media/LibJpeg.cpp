@@ -1,0 +1,199 @@
+#include "platform/media/LibJpeg.h"
+
+#include <QColorSpace>
+
+#include <array>
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+// The error codes depend on the configuration that jpeglib.h reads.
+#include <jerror.h>
+
+namespace zepta::libjpeg {
+namespace {
+
+/// The byte order of a QRgb in memory.
+constexpr J_COLOR_SPACE QRGB_LAYOUT = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+/// Encoders write about ten scans. Each one costs a pass over the whole picture, however few bytes it has.
+constexpr int MAX_SCANS = 64;
+constexpr unsigned MAX_REDUCTION = 8;
+constexpr int ICC_MARKER = JPEG_APP0 + 2;
+constexpr unsigned WHOLE_MARKER = 0xFFFF;
+
+/// libjpeg's error handler must not return, so it jumps back into `attempt`.
+struct ErrorTrap : jpeg_error_mgr {
+    ErrorTrap() : jpeg_error_mgr()
+    {
+        jpeg_std_error(this);
+        output_message = [](j_common_ptr) {};
+        error_exit = [](j_common_ptr codec) {
+            auto* trap = static_cast<ErrorTrap*>(codec->err);
+            trap->format_message(codec, trap->message.data());
+            std::longjmp(trap->exit, 1);
+        };
+    }
+
+    /// The jump skips destructors: `calls` may have no local that needs one.
+    template <typename Calls>
+    bool attempt(const Calls& calls)
+    {
+        if (setjmp(exit))
+            return false;
+        calls();
+        return true;
+    }
+
+    std::jmp_buf exit{};
+    std::array<char, JMSG_LENGTH_MAX> message{};
+};
+
+void limitScans(j_common_ptr codec)
+{
+    if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > MAX_SCANS)
+        ERREXIT1(codec, JERR_BAD_SCAN_SCRIPT, MAX_SCANS);
+}
+
+unsigned reductionFor(QSize stored, QSize atLeast)
+{
+    const auto ratio = std::min(stored.width() / atLeast.width(), stored.height() / atLeast.height());
+    return std::bit_floor(std::clamp(static_cast<unsigned>(ratio), 1U, MAX_REDUCTION));
+}
+
+/// Print files hold four inks a pixel; those with Adobe's marker store each ink inverted.
+void convertInksToRgb(QImage& image, bool inverted)
+{
+    const int flip = inverted ? 0 : 0xFF;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* ink = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x, ink += 4) {
+            const auto light = [&](int channel) { return (ink[channel] ^ flip) * (ink[3] ^ flip) / 0xFF; };
+            *reinterpret_cast<QRgb*>(ink) = qRgb(light(0), light(1), light(2));
+        }
+    }
+}
+
+/// A block that libjpeg allocates and leaves to its caller.
+template <typename Size>
+struct MallocBuffer {
+    MallocBuffer() = default;
+    MallocBuffer(const MallocBuffer&) = delete;
+    ~MallocBuffer() { std::free(data); }
+
+    QByteArray copy() const { return {reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)}; }
+
+    unsigned char* data = nullptr;
+    Size size = 0;
+};
+
+} // namespace
+
+struct Reader::State {
+    ErrorTrap trap;
+    jpeg_progress_mgr progress{};
+    jpeg_decompress_struct codec{};
+};
+
+Reader::Reader(const QByteArray& file) : _file(file), _state(std::make_unique<State>()) {}
+
+Reader::~Reader()
+{
+    jpeg_destroy_decompress(&_state->codec);
+}
+
+std::optional<QSize> Reader::readHeader()
+{
+    jpeg_decompress_struct& codec = _state->codec;
+    codec.err = &_state->trap;
+    _state->progress.progress_monitor = limitScans;
+    const bool read = _state->trap.attempt([&] {
+        jpeg_create_decompress(&codec);
+        codec.progress = &_state->progress;
+        jpeg_mem_src(&codec, reinterpret_cast<const uchar*>(_file.constData()), _file.size());
+        jpeg_save_markers(&codec, ICC_MARKER, WHOLE_MARKER);
+        jpeg_read_header(&codec, TRUE);
+    });
+    if (!read)
+        return std::nullopt;
+    return QSize(static_cast<int>(codec.image_width), static_cast<int>(codec.image_height));
+}
+
+QImage Reader::readPixels(QSize atLeast)
+{
+    jpeg_decompress_struct& codec = _state->codec;
+    ErrorTrap& trap = _state->trap;
+    const bool inks = codec.out_color_space == JCS_CMYK;
+    if (!inks)
+        codec.out_color_space = QRGB_LAYOUT;
+    codec.scale_denom =
+        reductionFor({static_cast<int>(codec.image_width), static_cast<int>(codec.image_height)}, atLeast);
+
+    MallocBuffer<unsigned> profile;
+    const bool started = trap.attempt([&] {
+        jpeg_read_icc_profile(&codec, &profile.data, &profile.size);
+        trap.num_warnings = 0; // Oddities of the header do not make the picture a damaged one.
+        jpeg_start_decompress(&codec);
+    });
+    if (!started)
+        return {};
+
+    QImage image(static_cast<int>(codec.output_width), static_cast<int>(codec.output_height), QImage::Format_RGB32);
+    const bool read = trap.attempt([&] {
+        if (image.isNull())
+            ERREXIT1(&codec, JERR_OUT_OF_MEMORY, 0);
+        while (codec.output_scanline < codec.output_height) {
+            JSAMPROW row = image.scanLine(static_cast<int>(codec.output_scanline));
+            jpeg_read_scanlines(&codec, &row, 1);
+        }
+    });
+    if (!read)
+        return {};
+
+    if (inks)
+        convertInksToRgb(image, codec.saw_Adobe_marker);
+    else if (profile.size > 0)
+        image.setColorSpace(QColorSpace::fromIccProfile(profile.copy()));
+    return image;
+}
+
+bool Reader::sawDamage() const
+{
+    return _state->trap.num_warnings > 0;
+}
+
+QString Reader::error() const
+{
+    return QString::fromLatin1(_state->trap.message.data());
+}
+
+QByteArray write(const QImage& image, int quality)
+{
+    ErrorTrap trap;
+    MallocBuffer<unsigned long> file;
+    jpeg_compress_struct codec{};
+    codec.err = &trap;
+    const bool written = trap.attempt([&] {
+        jpeg_create_compress(&codec);
+        jpeg_mem_dest(&codec, &file.data, &file.size);
+        codec.image_width = image.width();
+        codec.image_height = image.height();
+        codec.input_components = sizeof(QRgb);
+        codec.in_color_space = QRGB_LAYOUT;
+        jpeg_set_defaults(&codec);
+        jpeg_set_quality(&codec, quality, TRUE);
+        jpeg_start_compress(&codec, TRUE);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = const_cast<JSAMPROW>(image.constScanLine(y));
+            jpeg_write_scanlines(&codec, &row, 1);
+        }
+        jpeg_finish_compress(&codec);
+    });
+    if (!written && codec.dest)
+        codec.dest->term_destination(&codec); // Hands over the block it has grown into, so that the right one is freed.
+    jpeg_destroy_compress(&codec);
+    return written ? file.copy() : QByteArray();
+}
+
+} // namespace zepta::libjpeg

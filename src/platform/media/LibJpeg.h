@@ -1,0 +1,37 @@
+/// Wraps libjpeg-turbo, keeping its long jumps away from the rest of the program. Used by ImageCodec alone.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace zepta::libjpeg {
+
+class Reader {
+public:
+    /// `file` must outlive the reader.
+    explicit Reader(const QByteArray& file);
+    ~Reader();
+
+    std::optional<QSize> readHeader();
+
+    /// RGB32 pixels tagged with the file's colour profile, as small as the codec can make them while still covering
+    /// `atLeast`. Null on failure.
+    QImage readPixels(QSize atLeast);
+
+    bool sawDamage() const;
+    QString error() const;
+
+private:
+    struct State;
+    const QByteArray& _file;
+    std::unique_ptr<State> _state;
+};
+
+/// Compresses an RGB32 picture; empty on failure.
+QByteArray write(const QImage& image, int quality);
+
+} // namespace zepta::libjpeg

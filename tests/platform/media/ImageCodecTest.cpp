@@ -1,0 +1,132 @@
+#include "platform/media/ImageCodec.h"
+
+#include "support/ExifFixture.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace zepta {
+namespace {
+
+constexpr QRgb LEFT = 0xFFC82828;
+constexpr QRgb RIGHT = 0xFF2850C8;
+
+QImage twoHalves(QSize size = {64, 32})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(RIGHT);
+    QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), QColor(LEFT));
+    return image;
+}
+
+QByteArray fileOf(const QImage& image, const QByteArray& format, bool progressive = false)
+{
+    QBuffer buffer;
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(100);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image)) << format.data();
+    return buffer.data();
+}
+
+int distance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+void expectTwoHalves(const DecodedImage& decoded, QSize size = {64, 32})
+{
+    ASSERT_TRUE(decoded) << qPrintable(decoded.error);
+    ASSERT_EQ(decoded.image.size(), size);
+    EXPECT_EQ(decoded.image.format(), QImage::Format_RGB32);
+    EXPECT_FALSE(decoded.damaged);
+    EXPECT_LE(distance(decoded.image.pixel(2, 2), LEFT), 4);
+    EXPECT_LE(distance(decoded.image.pixel(size.width() - 3, 2), RIGHT), 4);
+}
+
+TEST(ImageCodec, ReadsBackItsOwnJpegAndIgnoresTheExifTurn)
+{
+    expectTwoHalves(decodeImage(withExif(encodeJpeg(twoHalves(), 90), 6)));
+}
+
+TEST(ImageCodec, EveryFormatIsDecodedReducedAndLimitedAlike)
+{
+    for (const char* format : {"jpeg", "png", "webp", "tiff"}) {
+        SCOPED_TRACE(format);
+        const QByteArray file = fileOf(twoHalves({400, 200}).convertToFormat(QImage::Format_ARGB32), format);
+        expectTwoHalves(decodeImage(file, {.maxPixels = 80'000, .fitWithin = {900, 900}}), {400, 200});
+
+        const DecodedImage reduced = decodeImage(file, {.fitWithin = {70, 70}});
+        expectTwoHalves(reduced, {70, 35});
+        EXPECT_EQ(reduced.storedSize, QSize(400, 200));
+
+        EXPECT_FALSE(decodeImage(file, {.maxPixels = 79'999}));
+        EXPECT_EQ(static_cast<bool>(decodeJpeg(file)), format == std::string_view("jpeg"));
+    }
+}
+
+TEST(ImageCodec, AnEmbeddedProfileIsConvertedToSrgb)
+{
+    QImage wide = twoHalves();
+    wide.setColorSpace(QColorSpace::SRgb);
+    wide.convertToColorSpace(QColorSpace::AdobeRgb);
+    ASSERT_GT(distance(wide.pixel(2, 2), LEFT), 15);
+    expectTwoHalves(decodeImage(fileOf(wide, "jpeg")));
+    expectTwoHalves(decodeImage(fileOf(wide, "png")));
+}
+
+TEST(ImageCodec, TransparencyIsKeptOnDecodingAndWhiteInAJpeg)
+{
+    QImage clear(16, 16, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const QImage decoded = decodeImage(fileOf(clear, "png")).image;
+    EXPECT_EQ(decoded.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(decodeImage(encodeJpeg(decoded)).image.pixel(8, 8), 0xFFFFFFFF);
+}
+
+TEST(ImageCodec, DamagedScanDataStillGivesAPicture)
+{
+    QByteArray file = encodeJpeg(twoHalves({256, 256}), 90);
+    file.replace(file.size() - 300, 40, QByteArray(40, '\0'));
+    EXPECT_EQ(decodeImage(file).image.size(), QSize(256, 256));
+    EXPECT_TRUE(decodeImage(file.chopped(400)).damaged);
+}
+
+TEST(ImageCodec, HostileFilesGiveAnError)
+{
+    const QByteArray jpeg = encodeJpeg(twoHalves());
+    QByteArray giant = jpeg;
+    giant.replace(giant.indexOf("\xFF\xC0") + 5, 4, "\xF0\x01\xF0\x01");
+
+    QByteArray endless = fileOf(twoHalves(), "jpeg", true).chopped(2);
+    endless += endless.mid(endless.lastIndexOf("\xFF\xDA")).repeated(1000);
+
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", {}},
+        {"text", "Dear diary"},
+        {"drawing", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"},
+        {"cut header", jpeg.first(100)},
+        {"cut png", fileOf(twoHalves(), "png").first(80)},
+        {"giant header", giant},
+        {"endless scans", endless},
+    };
+    for (const auto& [name, file] : cases) {
+        const DecodedImage decoded = decodeImage(file);
+        EXPECT_FALSE(decoded) << name;
+        EXPECT_FALSE(decoded.error.isEmpty()) << name;
+    }
+}
+
+TEST(ImageCodec, APictureThatJpegCannotHoldGivesNoBytes)
+{
+    EXPECT_TRUE(encodeJpeg({}).isEmpty());
+    EXPECT_TRUE(encodeJpeg(twoHalves({70'000, 1})).isEmpty());
+}
+
+} // namespace
+} // namespace zepta

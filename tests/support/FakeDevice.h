@@ -1,0 +1,40 @@
+/// A whole device of doubles, on the test's clock.
+#pragma once
+
+#include "platform/device/Device.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeDisk.h"
+#include "support/FakeHttp.h"
+#include "support/FakeServices.h"
+#include "support/Printers.h"
+
+namespace zepta {
+
+struct FakeDevice {
+    explicit FakeDevice(Scheduler& scheduler) : system(scheduler), disk(scheduler), http(scheduler) {}
+
+    FakeApplication application;
+    FakeSystem system;
+    FakeDisk disk;
+    FakeStore store;
+    FakeHttp http;
+    FakeReachability network;
+    FakeDialogs dialogs;
+    FakeLinks links;
+    FakeAnalytics analytics;
+
+    /// What the app is handed.
+    Device device{
+        .application = application,
+        .system = system,
+        .files = disk,
+        .store = store,
+        .http = http,
+        .network = network,
+        .dialogs = dialogs,
+        .links = links,
+        .analytics = analytics,
+    };
+};
+
+} // namespace zepta

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/data/Form.h"
+#include "platform/data/Json.h"
 #include "platform/time/Handle.h"
 
 #include <QByteArray>
@@ -32,6 +33,9 @@ struct HttpRequest {
 
 struct HttpReply {
     static HttpReply failure(const QString& error) { return {.error = error}; }
+
+    /// None when the request failed or the body is no JSON.
+    std::optional<QJsonValue> json() const { return ok ? json::parse(body) : std::nullopt; }
 
     bool ok = false; ///< False when the transfer failed or the status is an error.
     QByteArray body;

@@ -6,6 +6,8 @@
 #include "support/FakeDisk.h"
 #include "support/FakeHttp.h"
 #include "support/FakeServices.h"
+#include "support/FakeSocialSharing.h"
+#include "support/FakeWebViews.h"
 #include "support/Printers.h"
 
 namespace zepta {
@@ -22,6 +24,10 @@ struct FakeDevice {
     FakeDialogs dialogs;
     FakeLinks links;
     FakeAnalytics analytics;
+    FakeWebViews webViews;
+    FakeSocialSharing social;
+    FakePinterest pinterest;
+    FakeInstagram instagram;
 
     /// What the app is handed.
     Device device{
@@ -34,6 +40,10 @@ struct FakeDevice {
         .dialogs = dialogs,
         .links = links,
         .analytics = analytics,
+        .webViews = webViews,
+        .social = social,
+        .pinterest = pinterest,
+        .instagram = instagram,
     };
 };
 

@@ -8,10 +8,14 @@ class Application;
 class Dialogs;
 class FileSystem;
 class Http;
+class Instagram;
 class Links;
+class Pinterest;
 class Reachability;
 class SecureStore;
+class SocialSharing;
 class System;
+class WebViews;
 
 struct Device {
     Application& application;
@@ -23,6 +27,10 @@ struct Device {
     Dialogs& dialogs;
     Links& links;
     Analytics& analytics;
+    WebViews& webViews;
+    SocialSharing& social;
+    Pinterest& pinterest;
+    Instagram& instagram;
 };
 
 } // namespace zepta

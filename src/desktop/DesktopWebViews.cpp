@@ -1,0 +1,141 @@
+#include "desktop/DesktopWebViews.h"
+
+#include "desktop/ConfinedPage.h"
+#include "platform/device/Http.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace zepta {
+
+namespace {
+
+/// The engine reads these when it starts.
+void configureEngine()
+{
+    // Drawing in software keeps the window a plain one: a GPU surface would make it close and open anew.
+    qputenv("QT_QUICK_BACKEND", "software");
+    // Chromium refuses to run its sandbox as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+class DesktopWebView : public WebView, private QObject {
+public:
+    DesktopWebView(QWidget& window, std::function<QSize()> stageSize, const QRect& viewport, Navigation navigation)
+        : _window(window), _stageSize(std::move(stageSize)), _viewport(viewport), _widget(new QWebEngineView(&window)),
+          _page(new ConfinedPage(navigation, _widget))
+    {
+        _widget->setPage(_page);
+        _widget->setContextMenuPolicy(Qt::NoContextMenu);
+        _widget->setAcceptDrops(false);
+
+        _page->onCancelled = [this](const QUrl& url) { report(NAVIGATION_CANCELLED, encoded(url)); };
+        connect(_page, &QWebEnginePage::urlChanged, this,
+                [this](const QUrl& url) { report(LOCATION_CHANGE, encoded(url)); });
+        connect(_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            if (ok)
+                report(COMPLETE);
+        });
+
+        QCoreApplication::instance()->installEventFilter(this);
+        place();
+        _widget->show();
+    }
+
+    ~DesktopWebView() override
+    {
+        if (!_widget)
+            return;
+        setFocused(false);
+        delete _widget;
+    }
+
+    void load(const QString& url) override
+    {
+        if (isWebAddress(url))
+            _page->load(QUrl(url));
+    }
+
+    void runScript(const QString& script) override { _page->runJavaScript(script); }
+
+    void setShown(bool shown) override
+    {
+        _shown = shown;
+        place();
+        setFocused(shown);
+    }
+
+    QImage snapshot() override { return _widget->grab().toImage(); }
+
+private:
+    static QString encoded(const QUrl& url) { return QString::fromLatin1(url.toEncoded()); }
+
+    /// Listeners run once the engine's call has returned, so that they may destroy the view.
+    template <class... Payload>
+    void report(const EventType<Payload...>& type, const Payload&... payload)
+    {
+        QMetaObject::invokeMethod(
+            this, [this, &type, payload...] { dispatch(type, payload...); }, Qt::QueuedConnection);
+    }
+
+    /// A hidden view waits above the window's edge: the engine would stall the timers of a widget that is not visible.
+    void place()
+    {
+        const double scale = static_cast<double>(_window.width()) / _stageSize().width();
+        QRect geometry = QTransform::fromScale(scale, scale).mapRect(_viewport);
+        if (!_shown)
+            geometry.moveBottom(-1);
+        _widget->setGeometry(geometry);
+    }
+
+    void setFocused(bool focused)
+    {
+        if (focused)
+            _widget->setFocus();
+        else if (_widget->isAncestorOf(_window.focusWidget()))
+            _window.setFocus();
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!_widget)
+            return false;
+        if (event->type() == QEvent::Resize && receiver == &_window)
+            place();
+        if (event->type() != QEvent::KeyPress || !_widget->isAncestorOf(qobject_cast<QWidget*>(receiver)))
+            return false;
+
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() != Qt::Key_Escape)
+            return false;
+        QCoreApplication::postEvent(&_window, key.clone());
+        return true;
+    }
+
+    QWidget& _window;
+    std::function<QSize()> _stageSize;
+    QRect _viewport;
+    bool _shown = false;
+    QPointer<QWebEngineView> _widget; ///< Owned by the window, which may go first.
+    ConfinedPage* _page;
+};
+
+} // namespace
+
+DesktopWebViews::DesktopWebViews(QWidget& window, std::function<QSize()> stageSize)
+    : _window(window), _stageSize(std::move(stageSize))
+{
+    configureEngine();
+}
+
+std::unique_ptr<WebView> DesktopWebViews::create(const QRect& viewport, WebView::Navigation navigation)
+{
+    return std::make_unique<DesktopWebView>(_window, _stageSize, viewport, navigation);
+}
+
+} // namespace zepta

@@ -1,0 +1,53 @@
+/// A web view with its snapshot. The live view lies over everything, so whenever the app has to cover or fade the page,
+/// this node shows a still picture in its place.
+#pragma once
+
+#include "platform/device/WebView.h"
+#include "platform/scene/Container.h"
+
+namespace zepta {
+
+/// It passes on the events of its view.
+class WebPage : public Container {
+public:
+    /// The page fills `area` from the top left corner of the stage.
+    WebPage(WebViews& webViews, Scheduler& scheduler, QSize area);
+
+    /// Loads the address into a new, hidden view, in place of any earlier view and snapshot.
+    void open(const QString& url, WebView::Navigation navigation = WebView::Navigation::followed);
+    /// Disposes of the view. The snapshot stays.
+    void close();
+    bool isOpen() const { return _view != nullptr; }
+    void runScript(const QString& script);
+
+    /// Until the next `freeze` or `close`: shows `waitingView` while a page loads, and the live view shortly after.
+    void showWhenLoaded(const Ref<Node>& waitingView);
+
+    void showLive();
+    void hideLive();
+    bool isLive() const { return _live; }
+
+    /// Takes a snapshot, if the view is live, and raises it above this node's siblings. The view stays live, since
+    /// the snapshot needs a frame to reach the screen.
+    void freeze();
+    bool hasSnapshot() const { return _snapshot != nullptr; }
+    void removeSnapshot();
+
+    /// The way out of a section: freezes the page, hides the view and fades this node out.
+    void fadeOut(Scheduler::Action onComplete);
+
+private:
+    void setLive(bool live);
+
+    WebViews& _webViews;
+    Scheduler& _scheduler;
+    QSize _area;
+    std::unique_ptr<WebView> _view;
+    Ref<Node> _snapshot;
+    bool _live = false;
+    Handles _loadWatch;
+    Handle _pendingShow;
+    Handle _pendingFade;
+};
+
+} // namespace zepta

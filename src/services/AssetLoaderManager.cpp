@@ -1,0 +1,83 @@
+#include "services/AssetLoaderManager.h"
+
+#include "events/ApplicationEvent.h"
+#include "platform/device/Http.h"
+#include "platform/media/ImageCodec.h"
+
+#include <algorithm>
+
+namespace zepta {
+
+AssetLoaderManager::AssetLoaderManager(Http& http, Scheduler& scheduler, PictureCache& cache)
+    : _http(http), _scheduler(scheduler), _cache(cache)
+{
+}
+
+void AssetLoaderManager::loadShopItems(const ShopProducts& products)
+{
+    for (const auto& product : products) {
+        for (const QString& address : {product->imageUrl, product->imageOverlayUrl}) {
+            if (!address.isEmpty())
+                enqueue(address);
+        }
+    }
+    start();
+}
+
+void AssetLoaderManager::loadNewsfeedImageForShop(const QString& address)
+{
+    enqueue(address);
+    start();
+}
+
+void AssetLoaderManager::enqueue(const QString& address)
+{
+    Download& download = _queue[address];
+    if (download.request || _cache.contains(address))
+        return;
+    download.progress = 0;
+    download.request = _http.get(
+        address, [this, address](const HttpReply& reply) { onReply(address, reply); },
+        [this, &download](double share) {
+            download.progress = share;
+            reportProgress();
+        });
+}
+
+void AssetLoaderManager::start()
+{
+    // There may be nothing to wait for.
+    _starting = _scheduler.after(0s, [this] { completeIfDone(); });
+}
+
+void AssetLoaderManager::onReply(const QString& address, const HttpReply& reply)
+{
+    const DecodedImage decoded = reply.ok ? decodeImage(reply.body) : DecodedImage{.error = reply.error};
+    if (decoded)
+        _cache.insert(address, decoded.image);
+    const Download finished = std::exchange(_queue[address], {});
+
+    reportProgress();
+    if (!decoded)
+        dispatch(ApplicationEvent::ON_ASSETLOADER_ERROR, decoded.error);
+    completeIfDone();
+}
+
+void AssetLoaderManager::reportProgress()
+{
+    // The sizes are not known in advance, so all downloads count alike.
+    double done = 0;
+    for (const auto& [address, download] : _queue)
+        done += download.progress;
+    dispatch(ApplicationEvent::ON_ASSETLOADER_PROGRESS, done / static_cast<double>(_queue.size()));
+}
+
+void AssetLoaderManager::completeIfDone()
+{
+    if (std::ranges::any_of(_queue, [](const auto& entry) { return bool(entry.second.request); }))
+        return;
+    _starting.cancel();
+    dispatch(ApplicationEvent::ON_ASSETLOADER_COMPLETE);
+}
+
+} // namespace zepta

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/scene/EventSource.h"
+#include "platform/time/Scheduler.h"
+#include "vo/PictureCache.h"
+#include "vo/ShopProductVO.h"
+
+#include <map>
+
+namespace zepta {
+
+class Http;
+struct HttpReply;
+
+/// Downloads pictures ahead of their use, into the cache that all loaders share. What is cached or under way is not
+/// fetched again; what failed is.
+///
+/// Sends ON_ASSETLOADER_PROGRESS, ON_ASSETLOADER_ERROR for each failure, and ON_ASSETLOADER_COMPLETE once nothing is
+/// pending, all of them after the call that asked has returned.
+class AssetLoaderManager : public EventSource {
+public:
+    AssetLoaderManager(Http& http, Scheduler& scheduler, PictureCache& cache);
+
+    void loadShopItems(const ShopProducts& products);
+    void loadNewsfeedImageForShop(const QString& address);
+
+    /// Null unless the address has been loaded, by any loader.
+    QImage picture(const QString& address) const { return _cache.value(address); }
+
+private:
+    struct Download {
+        Handle request; ///< set while it is pending
+        double progress = 1;
+    };
+
+    void enqueue(const QString& address);
+    void start();
+    void onReply(const QString& address, const HttpReply& reply);
+    void reportProgress();
+    void completeIfDone();
+
+    Http& _http;
+    Scheduler& _scheduler;
+    PictureCache& _cache;
+    std::map<QString, Download> _queue;
+    Handle _starting;
+};
+
+} // namespace zepta

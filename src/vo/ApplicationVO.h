@@ -8,6 +8,7 @@
 #include "vo/EffectRegistry.h"
 #include "vo/Location.h"
 #include "vo/MemoryVO.h"
+#include "vo/PictureCache.h"
 #include "vo/StoredText.h"
 
 #include <QImage>
@@ -130,6 +131,7 @@ public:
 
     // The shop
 
+    PictureCache pictureCache;
     Ref<Bitmap> shopImage;
     double shopImageWidth = NOT_A_NUMBER;
     double shopImageHeight = NOT_A_NUMBER;

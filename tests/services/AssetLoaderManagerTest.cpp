@@ -1,0 +1,72 @@
+#include "services/AssetLoaderManager.h"
+
+#include "events/ApplicationEvent.h"
+#include "platform/media/ImageCodec.h"
+#include "support/ModelFixture.h"
+
+namespace zepta {
+namespace {
+
+using testing::ElementsAre;
+
+struct AssetLoaderManagerTest : ModelFixture {
+    AssetLoaderManagerTest()
+    {
+        QImage photo(30, 20, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        http.answer("http://site/quick", encodeJpeg(photo), 1s);
+        http.answer("http://site/slow", encodeJpeg(photo), 3s);
+        http.answer("http://site/broken", "<html>", 2s);
+        loader.on(ApplicationEvent::ON_ASSETLOADER_PROGRESS, [this](double share) { progress = share; });
+        loader.on(ApplicationEvent::ON_ASSETLOADER_ERROR, [this] { heard.emplace_back("error"); });
+        loader.on(ApplicationEvent::ON_ASSETLOADER_COMPLETE, [this] { heard.emplace_back("complete"); });
+    }
+
+    static std::shared_ptr<ShopProductVO> product(const QString& photo, const QString& overlay = {})
+    {
+        return std::make_shared<ShopProductVO>(ShopProductVO{.imageUrl = photo, .imageOverlayUrl = overlay});
+    }
+
+    AssetLoaderManager loader{http, scheduler, appVO.pictureCache};
+    std::vector<std::string> heard;
+    double progress = 0;
+};
+
+TEST_F(AssetLoaderManagerTest, ASecondLoadReusesWhatIsCachedOrRunning)
+{
+    const ShopProducts products{product("http://site/quick", "http://site/slow"), product("http://site/quick")};
+    loader.loadShopItems(products);
+    scheduler.advance(1s);
+    EXPECT_THAT(progress, testing::AllOf(testing::Ge(0.5), testing::Lt(1)));
+
+    loader.loadShopItems(products);
+    scheduler.advance(2s);
+    EXPECT_THAT(heard, ElementsAre("complete"));
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(http.requests.size(), 2U);
+
+    const AssetLoaderManager other(http, scheduler, appVO.pictureCache);
+    EXPECT_EQ(other.picture("http://site/slow").size(), QSize(30, 20));
+}
+
+TEST_F(AssetLoaderManagerTest, GoesOnAfterFailuresAndTriesThemAgainWhenAsked)
+{
+    loader.loadShopItems({product("http://site/missing", "http://site/broken"), product("http://site/slow")});
+    scheduler.advance(3s);
+    EXPECT_THAT(heard, ElementsAre("error", "error", "complete"));
+    EXPECT_THAT(appVO.pictureCache.keys(), ElementsAre("http://site/slow"));
+
+    loader.loadNewsfeedImageForShop("http://site/broken");
+    EXPECT_EQ(http.openRequests(), 1);
+}
+
+TEST_F(AssetLoaderManagerTest, NothingToLoadCompletesOnceTheCallHasReturned)
+{
+    loader.loadShopItems({product({})});
+    EXPECT_THAT(heard, ElementsAre());
+    scheduler.advance(0s);
+    EXPECT_THAT(heard, ElementsAre("complete"));
+}
+
+} // namespace
+} // namespace zepta

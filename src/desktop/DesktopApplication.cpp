@@ -14,10 +14,9 @@ DesktopApplication::DesktopApplication(StageWindow& window)
             dispatch(KEY_DOWN, BACK_KEY);
     });
     // The state of the application, not of the window: a dialog of our own does not deactivate the app.
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &_connections,
-                     [this](Qt::ApplicationState state) {
-                         dispatch(state == Qt::ApplicationActive ? ACTIVATE : DEACTIVATE);
-                     });
+    QObject::connect(
+        qGuiApp, &QGuiApplication::applicationStateChanged, &_connections,
+        [this](Qt::ApplicationState state) { dispatch(state == Qt::ApplicationActive ? ACTIVATE : DEACTIVATE); });
 }
 
 void DesktopApplication::exit()

@@ -88,10 +88,12 @@ TEST(ProductFitting, GoesByWidthAndByTheProportionCutToTwoDecimals)
         double width, height;
         const char* fitting;
     } cases[] = {
-        {1000, 899, "any large"},      {1000, 900, "any large 1:1"},  {1000, 1149, "any large 1:1"},
-        {1000, 1150, "any large"},     {1000, 1200, "any large 4:3"}, {1000, 1459, "any large 4:3"},
-        {1000, 1460, "any large 3:2"}, {1000, 1609, "any large 3:2"}, {1000, 1610, "any large"},
-        {900, 1600, "any"},            {999.5, 1459.5, "any 3:2"},    {0, 100, "any"},
+        {1000, 899, "any large"},      {1000, 900, "any large 1:1"},
+        {1000, 1149, "any large 1:1"}, {1000, 1150, "any large"},
+        {1000, 1200, "any large 4:3"}, {1000, 1459, "any large 4:3"},
+        {1000, 1460, "any large 3:2"}, {1000, 1609, "any large 3:2"},
+        {1000, 1610, "any large"},     {900, 1600, "any"},
+        {999.5, 1459.5, "any 3:2"},    {0, 100, "any"},
         {NOT_A_NUMBER, 100, ""},
     };
     for (const auto& [width, height, fitting] : cases)

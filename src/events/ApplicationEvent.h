@@ -88,6 +88,7 @@ struct ApplicationEvent {
     // The product site and sharing
     static constexpr EventType<> ON_DEVICE_ID_RECIEVED{"ON_DEVICE_ID_RECIEVED"};
     static constexpr EventType<> ON_JSON_INFO_LOADED{"ON_JSON_INFO_LOADED"};
+    static constexpr EventType<> GET_JSON_GALLERY_COUNT{"GET_JSON_GALLERY_COUNT"};
     static constexpr EventType<QString> ON_JSON_GALLERY_COUNT_LOADED{"ON_JSON_GALLERY_COUNT_LOADED"};
     static constexpr EventType<> ON_USER_DATA_LOADED{"ON_USER_DATA_LOADED"};
     static constexpr EventType<> ON_USER_DATA_LOAD_ERROR{"ON_USER_DATA_LOAD_ERROR"};

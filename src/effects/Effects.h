@@ -1,0 +1,27 @@
+#pragma once
+
+#include "effects/LayeredEffect.h"
+
+/// The numbers of the layered effects. Each gets a class `Effect_<number>` that `findEffect` knows; its `compose` is
+/// defined in shapes/ if the registry lists it, and otherwise in unlisted/.
+// clang-format off
+#define ZEPTA_LAYERED_EFFECTS(X) \
+    X(0)  X(1)  X(2)  X(3)  X(4)  X(5)        X(7)  X(8)  X(9)  \
+    X(10) X(11) X(12) \
+    X(25) \
+    X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) X(49) \
+    X(50) X(51) X(52) X(53) X(54) X(55) X(56) X(57) X(58) X(59) \
+    X(60)
+// clang-format on
+
+namespace zepta {
+
+#define ZEPTA_DECLARE(number)                                                                                          \
+    class Effect_##number final : public LayeredEffect {                                                               \
+        using LayeredEffect::LayeredEffect;                                                                            \
+        void compose(Stack& s) override;                                                                               \
+    };
+ZEPTA_LAYERED_EFFECTS(ZEPTA_DECLARE)
+#undef ZEPTA_DECLARE
+
+} // namespace zepta

@@ -129,6 +129,13 @@ Layer& Layer::tint(QRgb color, double amount)
     return *this;
 }
 
+Layer& Layer::tintEach(QRgb color)
+{
+    for (Layer& child : children())
+        child.tint(color);
+    return *this;
+}
+
 Layer& Layer::exposure(double value)
 {
     _node->setColorTransform(ColorTransform::exposure(value));

@@ -35,9 +35,10 @@ public:
     // Size
 
     Layer& scaled(double factor);
-    Layer& fitWidth(double width) { return scaled(width / this->width()); }
-    Layer& fitHeight(double height) { return scaled(height / this->height()); }
-    /// Scales each axis on its own. An empty layer is left as it is.
+    /// These three leave an empty layer as it is.
+    Layer& fitWidth(double width) { return bounds().isEmpty() ? *this : scaled(width / this->width()); }
+    Layer& fitHeight(double height) { return bounds().isEmpty() ? *this : scaled(height / this->height()); }
+    /// Scales each axis on its own.
     Layer& stretch(double width, double height);
 
     // Orientation
@@ -80,6 +81,9 @@ public:
 
     /// At the full amount the layer is a silhouette in `color`.
     Layer& tint(QRgb color, double amount = 1);
+    /// Makes a silhouette of each child. Unlike a tint on the whole, this leaves a child free to blend with what lies
+    /// beneath the layer.
+    Layer& tintEach(QRgb color);
     Layer& exposure(double value);
     Layer& offset(ColorTransform::Channel channel, double value);
 

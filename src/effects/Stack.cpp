@@ -83,6 +83,12 @@ Layer Stack::column(double count, double pitch, const std::vector<Layer>& drawin
     return group(rows);
 }
 
+Layer Stack::spacedRows(const Layer& drawing)
+{
+    const double pitch = drawing.height() * 4 / 3;
+    return column(std::round(h / pitch) - 1, pitch, {drawing}).centred();
+}
+
 Layer Stack::whole()
 {
     return {_effect.shared_from_this(), {w, h}};

@@ -51,6 +51,8 @@ public:
     Layer group(const std::vector<Layer>& members);
     /// A group of `count` rows, `pitch` apart from the top left corner down, that repeat the drawings in turn.
     Layer column(double count, double pitch, const std::vector<Layer>& drawings);
+    /// A centred column of a drawing, its rows a third of their height apart, one row short of filling the canvas.
+    Layer spacedRows(const Layer& drawing);
     Layer place(const Ref<Node>& node);
 
     /// The effect itself: its settings act on the finished composite.

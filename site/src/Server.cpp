@@ -1,0 +1,162 @@
+#include "Server.h"
+
+#include "Page.h"
+
+#include <QJsonObject>
+
+#include <httplib.h>
+
+namespace zepta::site {
+namespace {
+
+using Outcome = httplib::Server::HandlerResponse;
+
+constexpr size_t MAX_BODY_BYTES = size_t{64} << 20;
+constexpr size_t THREADS = 48;
+constexpr time_t IDLE_SECONDS = 1;
+
+Request toRequest(const httplib::Request& in)
+{
+    Request request{.path = QString::fromStdString(in.path),
+                    .capture = QString::fromStdString(in.matches.str(1)),
+                    .body = QByteArray::fromRawData(in.body.data(), std::ssize(in.body))};
+    for (const auto& [name, value] : in.params)
+        request.fields.insert(QString::fromStdString(name), QByteArray::fromStdString(value));
+    for (const auto& [name, part] : in.files)
+        request.fields.insert(QString::fromStdString(name), QByteArray::fromStdString(part.content));
+    return request;
+}
+
+void send(const Reply& reply, httplib::Response& out)
+{
+    out.status = static_cast<int>(reply.status);
+    out.set_header("Cache-Control", reply.immutable ? "max-age=31536000, immutable" : "no-store");
+    if (!reply.location.isEmpty())
+        out.set_header("Location", reply.location.toStdString());
+    if (!reply.type.isEmpty())
+        out.set_content(reply.body.constData(), reply.body.size(), reply.type.toStdString());
+}
+
+Reply answer(const Server::Handler& handler, const httplib::Request& in)
+{
+    try {
+        return handler(toRequest(in));
+    } catch (const std::exception& failure) {
+        qWarning("zepta-site: %s", failure.what());
+        return Reply::refusal(Status::serverError, "The site has a problem of its own. Please try again later.");
+    }
+}
+
+httplib::Server::Handler route(ErrorForm form, Server::Handler handler)
+{
+    return [form, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
+        const Reply reply = answer(handler, in);
+        send(reply.problem.isEmpty() ? reply : form(reply.status, reply.problem), out);
+    };
+}
+
+/// The library holds a body to the size limit only if it is plain and its length is declared.
+Outcome refuseUnboundedBody(const httplib::Request& in, httplib::Response& out)
+{
+    const bool bodiless = in.method == "GET" || in.method == "HEAD";
+    const bool encoded = in.has_header("Transfer-Encoding") || in.has_header("Content-Encoding");
+    if (bodiless || (in.has_header("Content-Length") && !encoded))
+        return Outcome::Unhandled;
+    out.status = static_cast<int>(Status::lengthRequired);
+    return Outcome::Handled;
+}
+
+QString describe(Status status)
+{
+    switch (status) {
+    case Status::notFound:
+        return Reply::notFound().problem;
+    case Status::lengthRequired:
+        return "The request needs a plain body of declared length.";
+    case Status::tooLarge:
+        return "The request is too large.";
+    default:
+        return "The request cannot be read.";
+    }
+}
+
+} // namespace
+
+Reply jsonError(Status status, const QString& problem)
+{
+    return Reply::json(QJsonObject{{"error", problem}}, status);
+}
+
+Reply pageError(Status status, const QString& problem)
+{
+    Reply reply = page("problem", "Out of shape", {{"message", problem}});
+    reply.status = status;
+    return reply;
+}
+
+Server::Server() : _http(std::make_unique<httplib::Server>())
+{
+    _http->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    // An open connection holds a thread and delays the shutdown, so none is kept.
+    _http->set_keep_alive_max_count(1).set_keep_alive_timeout(IDLE_SECONDS).set_tcp_nodelay(true);
+    _http->set_payload_max_length(MAX_BODY_BYTES).set_pre_routing_handler(refuseUnboundedBody);
+    // Unlisted addresses are secrets, and the checkout's holds an e-mail address.
+    _http->set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Referrer-Policy", "no-referrer"}});
+    _http->set_error_handler(httplib::Server::Handler([this](const httplib::Request& in, httplib::Response& out) {
+        if (!out.body.empty())
+            return;
+        const auto status = static_cast<Status>(out.status);
+        send(_postForms.value(QString::fromStdString(in.path), pageError)(status, describe(status)), out);
+    }));
+}
+
+Server::~Server() = default;
+
+void Server::get(const char* pattern, ErrorForm form, Handler handler)
+{
+    _http->Get(pattern, route(form, std::move(handler)));
+}
+
+void Server::post(const char* path, ErrorForm form, Handler handler)
+{
+    _postForms.insert(path, form);
+    _http->Post(path, route(form, std::move(handler)));
+}
+
+std::optional<int> Server::bind(const QString& host, int port)
+{
+    // In place of the library's SO_REUSEPORT, which would let two sites share a port unnoticed.
+    int listener = -1;
+    _http->set_socket_options([&listener](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        listener = socket;
+    });
+    if (port == 0)
+        port = _http->bind_to_any_port(host.toStdString());
+    else if (!_http->bind_to_port(host.toStdString(), port))
+        port = -1;
+    _http->set_socket_options(nullptr);
+
+    // The library's own backlog of five drops connections in a burst.
+    if (port < 0 || ::listen(listener, SOMAXCONN) != 0)
+        return std::nullopt;
+    return port;
+}
+
+bool Server::run()
+{
+    return _http->listen_after_bind();
+}
+
+bool Server::isRunning() const
+{
+    return _http->is_running();
+}
+
+void Server::stop()
+{
+    _http->stop();
+}
+
+} // namespace zepta::site

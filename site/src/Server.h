@@ -1,0 +1,49 @@
+/// The HTTP server: hands requests to their routes, on many threads, and gives every refusal its route's form.
+#pragma once
+
+#include "Reply.h"
+#include "Request.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace httplib {
+class Server;
+}
+
+namespace zepta::site {
+
+/// Turns a refusal into the reply that a route's clients understand.
+using ErrorForm = Reply (*)(Status status, const QString& problem);
+
+Reply jsonError(Status status, const QString& problem);
+Reply pageError(Status status, const QString& problem);
+
+class Server {
+public:
+    using Handler = std::function<Reply(const Request&)>;
+
+    Server();
+    ~Server();
+
+    /// `pattern` is a regular expression for the whole path.
+    void get(const char* pattern, ErrorForm form, Handler handler);
+    void post(const char* path, ErrorForm form, Handler handler);
+
+    /// Answers the port taken, which is any free one for 0. On failure errno tells why.
+    std::optional<int> bind(const QString& host, int port);
+
+    /// Serves until stop() is called from another thread; requests under way are finished first.
+    bool run();
+    bool isRunning() const;
+    /// Does nothing unless the server is running.
+    void stop();
+
+private:
+    std::unique_ptr<httplib::Server> _http;
+    /// A POST can be refused before it reaches its route.
+    QHash<QString, ErrorForm> _postForms;
+};
+
+} // namespace zepta::site

@@ -1,0 +1,105 @@
+#include "Uploads.h"
+
+#include "Files.h"
+#include "platform/media/ImageCodec.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QScopeGuard>
+
+#include <stdexcept>
+
+namespace zepta::site {
+namespace {
+
+constexpr int QUALITY = 90;
+constexpr int MID_SIDE = 1440;
+constexpr int SMALL_SIDE = 480;
+constexpr int MAX_EFFECT_LENGTH = 64;
+
+QImage reduced(const QImage& image, int longestSide)
+{
+    if (std::max(image.width(), image.height()) <= longestSide)
+        return image;
+    const QSize size = image.size().scaled(longestSide, longestSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void writeJpeg(const QString& path, const QImage& image)
+{
+    const QByteArray file = encodeJpeg(image, QUALITY);
+    if (file.isEmpty())
+        throw std::runtime_error("cannot encode a picture");
+    writeFile(path, file);
+}
+
+} // namespace
+
+Reply submissionError(Status status, const QString& problem)
+{
+    // The app looks for the outcome in the body, and takes any other status for a site that cannot be reached.
+    const bool ownFault = status == Status::serverError;
+    return Reply::json(
+        QJsonObject{{"result", "error"}, {"errorcode", ownFault ? "db_error" : "bad_request"}, {"error", problem}},
+        ownFault ? status : Status::ok);
+}
+
+Uploads::Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder)
+    : _database(database), _addresses(addresses), _folder(makeFolder(folder))
+{
+    server.post("/app/php/send_file_drupal.php", submissionError, std::bind_front(&Uploads::receive, this));
+    server.get(R"(/pictures/([0-9a-f]{32}-[a-z]{1,5}\.jpg))", pageError,
+               [this](const Request& request) { return picture(request.capture); });
+}
+
+Reply Uploads::receive(const Request& request)
+{
+    if (!request.fields.contains("Filedata"))
+        return Reply::refusal(Status::badRequest, "The part Filedata is missing.");
+
+    _decoders.acquire();
+    const auto release = qScopeGuard([this] { _decoders.release(); });
+    const DecodedImage decoded = decodeJpeg(request.fields["Filedata"]);
+    if (!decoded)
+        return Reply::refusal(Status::badRequest, "The file is no usable JPEG picture: " + decoded.error);
+    if (decoded.damaged)
+        return Reply::refusal(Status::badRequest, "The picture is damaged or cut short.");
+    return store(decoded.image, request.text("effect_id").left(MAX_EFFECT_LENGTH));
+}
+
+Reply Uploads::store(const QImage& image, const QString& effect)
+{
+    const QString name = randomKey();
+    const QString fid = randomKey();
+    auto undo = qScopeGuard([&] {
+        for (const auto size : {PictureSize::full, PictureSize::mid, PictureSize::small})
+            QFile::remove(path(name, size));
+    });
+
+    // Only the pixels are kept: nothing else in the file, such as where it was made, can ever become public.
+    const QImage mid = reduced(image, MID_SIDE);
+    writeJpeg(path(name, PictureSize::full), image);
+    writeJpeg(path(name, PictureSize::mid), mid);
+    writeJpeg(path(name, PictureSize::small), reduced(mid, SMALL_SIDE));
+    _database.run("INSERT INTO uploads (fid, name, effect, width, height) VALUES (?, ?, ?, ?, ?)",
+                  {fid, name, effect, image.width(), image.height()});
+    undo.dismiss();
+
+    return Reply::json(QJsonObject{{"uri", pictureFileName(name, PictureSize::full)},
+                                   {"uri_full", _addresses.picture(name, PictureSize::full)},
+                                   {"fid", fid}});
+}
+
+Reply Uploads::picture(const QString& fileName) const
+{
+    Reply reply = Reply::file(_folder + '/' + fileName);
+    reply.immutable = true;
+    return reply;
+}
+
+QString Uploads::path(const QString& name, PictureSize size) const
+{
+    return _folder + '/' + pictureFileName(name, size);
+}
+
+} // namespace zepta::site

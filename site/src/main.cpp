@@ -1,0 +1,129 @@
+#include "Site.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QUrl>
+
+#include <csignal>
+#include <future>
+#include <iostream>
+
+#include <unistd.h>
+
+namespace zepta::site {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Options {
+    QString dataFolder;
+    QString host;
+    int port = 0;
+    QUrl publicUrl;
+};
+
+Options readOptions(const QCoreApplication& application)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The ZEPTA product site: gallery, newsfeed, products and a test checkout.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {"data-dir", "Keep everything in <dir>, with the editable app-info.json and products.json.", "dir"},
+        {"port", "Listen on port <n> (8470); 0 takes any free one.", "n", "8470"},
+        {"host", "Listen on <address> (127.0.0.1).", "address", "127.0.0.1"},
+        {"public-url", "Clients reach the site as <url>, such as https://zepta.example behind a proxy.", "url"},
+    });
+    parser.process(application);
+
+    bool isPort = false;
+    Options options{.dataFolder = parser.value("data-dir"),
+                    .host = parser.value("host"),
+                    .port = parser.value("port").toUShort(&isPort),
+                    .publicUrl = QUrl(parser.value("public-url"))};
+    const QUrl& url = options.publicUrl;
+    const bool isOrigin = (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty() &&
+                          url.path().size() <= 1 && !url.hasQuery() && !url.hasFragment();
+    if (!parser.positionalArguments().isEmpty())
+        throw std::runtime_error("unexpected argument; see --help");
+    if (options.dataFolder.isEmpty())
+        throw std::runtime_error("--data-dir is required; see --help");
+    if (!isPort)
+        throw std::runtime_error("--port takes a number from 0 to 65535");
+    if (parser.isSet("public-url") && !isOrigin)
+        throw std::runtime_error("--public-url takes an http or https address without a path");
+    return options;
+}
+
+/// Answers the address that the server now listens on.
+QUrl bind(Server& server, const Options& options)
+{
+    errno = 0;
+    const auto port = server.bind(options.host, options.port);
+    if (!port) {
+        const QString reason = errno == EADDRINUSE ? "the port is already in use; choose another with --port"
+                               : errno == EACCES   ? "the port needs more rights"
+                                                   : "that is no address of this computer";
+        throw std::runtime_error(
+            QString("cannot listen on %1:%2: %3").arg(options.host).arg(options.port).arg(reason).toStdString());
+    }
+    QUrl url("http://");
+    url.setHost(options.host);
+    url.setPort(*port);
+    return url;
+}
+
+/// Threads inherit the mask, so from here on the signals wait to be picked up.
+sigset_t blockStopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&set, signal);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    return set;
+}
+
+bool serveUntilSignalled(Server& server, const sigset_t& stopSignals)
+{
+    auto serving = std::async(std::launch::async, [&server] {
+        const bool served = server.run();
+        kill(getpid(), SIGTERM); // Ends the wait below, should the server give up by itself.
+        return served;
+    });
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    // A signal can come before the server runs.
+    while (!server.isRunning() && serving.wait_for(1ms) != std::future_status::ready) {
+    }
+    server.stop();
+    return serving.get();
+}
+
+int run(const QCoreApplication& application)
+{
+    const sigset_t stopSignals = blockStopSignals();
+    const Options options = readOptions(application);
+    Server server;
+    const QUrl address = bind(server, options);
+    const QUrl publicUrl = options.publicUrl.isEmpty() ? address : options.publicUrl;
+    Site site(server, options.dataFolder, publicUrl.toString(QUrl::RemovePath));
+
+    std::cout << "Listening on " << address.toString().toStdString() << std::endl;
+    return serveUntilSignalled(server, stopSignals) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace zepta::site
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(ZEPTA_SITE_VERSION);
+    try {
+        return zepta::site::run(application);
+    } catch (const std::exception& failure) {
+        std::cerr << "zepta-site: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,186 @@
+#include "SiteFixture.h"
+#include "platform/media/JpegSegments.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <thread>
+
+namespace zepta {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using SiteGallery = SiteFixture;
+
+TEST_F(SiteGallery, ListsASubmissionAtOnceWithItsPageAndThreeSizes)
+{
+    const QJsonValue reply = site.submit(plainJpeg({1500, 2000}));
+    ASSERT_EQ(reply["result"], "success");
+    EXPECT_EQ(site.galleryCount(), 1);
+
+    const QJsonValue row = rows()[0];
+    EXPECT_EQ(row["url"], reply["url"]);
+    EXPECT_EQ(row["nid"], reply["nid"]);
+    EXPECT_EQ(row["image-url-full"], reply["image_url"]);
+    EXPECT_EQ(row["filter"], "space");
+    const auto sizeOf = [&](const char* key) { return decodeJpeg(site.get(row[key].toString()).body).image.size(); };
+    EXPECT_EQ(sizeOf("image-url-full"), QSize(1500, 2000));
+    EXPECT_EQ(sizeOf("image-url-mid"), QSize(1080, 1440));
+    EXPECT_EQ(sizeOf("image-url-small"), QSize(360, 480));
+    EXPECT_TRUE(site.get(reply["url"].toString()).body.contains(row["image-url-mid"].toString().toUtf8()));
+}
+
+TEST_F(SiteGallery, PagesNewestFirstAndPassesOverPurchases)
+{
+    fillGallery(2);
+    const QJsonValue purchase = site.submit(plainJpeg(), {{"submissionType", "6"}});
+    fillGallery(2);
+
+    EXPECT_EQ(site.get(purchase["url"].toString()).status, 200);
+    EXPECT_EQ(site.galleryCount(), 4);
+    EXPECT_EQ(nids(), "5 4 2 1");
+    EXPECT_EQ(nids({{"limit", "2"}, {"offset", "1"}}), "4 2");
+    EXPECT_EQ(nids({{"offset", "4"}}), "");
+    EXPECT_EQ(nids({{"before", "3"}}), "2 1");
+    EXPECT_EQ(site.get("/gallery/rest/views/webgallery.json?limit=-1").status, 400);
+}
+
+TEST_F(SiteGallery, ARepeatedSubmissionGetsTheSameEntry)
+{
+    const QString fid = site.upload(plainJpeg())["fid"].toString();
+    site.submitUpload(fid, {{"submissionType", "6"}});
+    const QJsonValue first = site.submitUpload(fid);
+
+    EXPECT_EQ(site.submitUpload(fid), first);
+    EXPECT_EQ(site.galleryCount(), 1);
+}
+
+TEST_F(SiteGallery, PublishesNeitherPlaceNorAddressNorMarkup)
+{
+    const QByteArray located = withApp1Segment(plainJpeg(), QByteArray("Exif\0\0the-place", 15)) + "the-place";
+    const QString fid = site.upload(located, "<script>{{full}}")["fid"].toString();
+    const QJsonValue reply = site.submitUpload(fid, {{"name", "ada@example.org"}, {"lat", "the-place"}});
+
+    const QJsonValue row = rows()[0];
+    QByteArray published = site.get("/gallery/rest/views/webgallery.json").body;
+    for (const char* key : {"url", "image-url-full", "image-url-mid", "image-url-small"})
+        published += site.get(row[key].toString()).body;
+    for (const QString& secret : QStringList{"the-place", "ada@", "ADA@", fid})
+        EXPECT_FALSE(published.contains(secret.toUtf8())) << secret.toStdString();
+
+    const std::string page = site.get(reply["url"].toString()).body.toStdString();
+    EXPECT_THAT(page, HasSubstr("<h1>&lt;script&gt;{{full}}</h1>"));
+    EXPECT_THAT(page, Not(HasSubstr("<script>")));
+}
+
+TEST_F(SiteGallery, RefusesWhatIsNoSoundJpegAndStoresNothing)
+{
+    const QByteArray sound = plainJpeg({400, 400});
+    const QByteArray gigantic = QByteArray(sound).replace(sound.indexOf("\xFF\xC0") + 5, 4, "\xEA\x60\xEA\x60");
+    const std::pair<const char*, QByteArray> files[] = {
+        {"empty", ""},
+        {"png", site.get("/products/bag.png").body},
+        {"cut short", sound.left(sound.size() / 2)},
+        {"60000 x 60000", gigantic},
+        {"too many bytes", sound + QByteArray(64 << 20, 0)},
+    };
+    for (const auto& [what, file] : files) {
+        const QJsonValue reply = site.upload(file);
+        EXPECT_TRUE(reply["uri"].isUndefined()) << what;
+        EXPECT_TRUE(reply["error"].isString()) << what;
+    }
+    EXPECT_THAT(storedPictures(), IsEmpty());
+}
+
+TEST_F(SiteGallery, RefusesBadSubmissionsInTheReplysOwnForm)
+{
+    const QString fid = site.upload(plainJpeg())["fid"].toString();
+    const SiteProcess::Fields faults[] = {
+        {{"fid", "' OR '1'='1"}},
+        {{"fid", site.upload(plainJpeg(), "product_snapshot")["fid"].toString()}},
+        {{"submissionType", "7"}},
+        {{"email", ""}},
+        {{"file_name", ""}},
+        {{"devicetype", QString(100'000, 'x')}},
+    };
+    for (const auto& fault : faults)
+        EXPECT_EQ(site.submitUpload(fid, fault)["errorcode"], "bad_request") << fault.firstKey().toStdString();
+    EXPECT_EQ(site.galleryCount(), 0);
+}
+
+TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)
+{
+    SQLite::Database(site.dataPath("site.db").toStdString(), SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER full BEFORE INSERT ON uploads BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+
+    EXPECT_EQ(site.upload(plainJpeg())["errorcode"], "db_error");
+    EXPECT_THAT(storedPictures(), IsEmpty());
+}
+
+TEST_F(SiteGallery, ManyClientsAtOnceLoseAndDoubleNothingEvenThroughAKill)
+{
+    constexpr int CLIENTS = 32;
+    constexpr int EACH = 3;
+    std::vector<QString> acknowledged(size_t{CLIENTS} * EACH);
+    {
+        std::vector<std::jthread> clients;
+        clients.reserve(CLIENTS);
+        for (int client = 0; client < CLIENTS; ++client)
+            clients.emplace_back([&, client] {
+                for (int i = 0; i < EACH; ++i)
+                    acknowledged[client * EACH + i] = site.submit(plainJpeg({300, 400}))["image_url"].toString();
+            });
+    }
+    site.kill();
+    site.start();
+
+    std::vector<QString> listed;
+    for (const QJsonValue row : rows({{"limit", "100"}}).toArray()) {
+        listed.push_back(row["image-url-full"].toString());
+        EXPECT_TRUE(decodeJpeg(site.get(listed.back()).body));
+    }
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(acknowledged));
+    EXPECT_EQ(site.galleryCount(), CLIENTS * EACH);
+}
+
+void fillDirectly(const SiteProcess& site, int submissions)
+{
+    SQLite::Database database(site.dataPath("site.db").toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement uploads(database, R"(WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+        INSERT INTO uploads SELECT hex(randomblob(16)), hex(randomblob(16)), 'space', 30, 40 FROM n)");
+    uploads.bind(1, submissions);
+    uploads.exec();
+    database.exec(R"(INSERT INTO submissions (number, page, fid, type, user, guid, file_name)
+        SELECT row_number() OVER (ORDER BY name), name, fid, '5', fid, fid, 'a.jpg' FROM uploads)");
+}
+
+TEST_F(SiteGallery, AHugeGalleryAnswersAsFastAsASmallOne)
+{
+    using Clock = std::chrono::steady_clock;
+    const SiteProcess huge;
+    fillDirectly(site, 100);
+    fillDirectly(huge, 100'000);
+    ASSERT_EQ(huge.galleryCount(), 100'000);
+
+    for (const char* view : {"webgallery_info.json", "webgallery.json?limit=20&offset=0"}) {
+        const auto microseconds = [view](const SiteProcess& asked) {
+            const auto start = Clock::now();
+            EXPECT_EQ(asked.get(QString("/gallery/rest/views/") + view).status, 200);
+            return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        };
+        // The best of many alternating tries is what a busy machine does not change.
+        double small = INFINITY;
+        double large = INFINITY;
+        for (int i = 0; i < 100; ++i) {
+            small = std::min(small, microseconds(site));
+            large = std::min(large, microseconds(huge));
+        }
+        std::cout << view << ": " << small << " us with 100, " << large << " us with 100,000\n";
+        EXPECT_LE(large, 2 * small) << view;
+    }
+}
+
+} // namespace
+} // namespace zepta

@@ -1,0 +1,59 @@
+#include "SiteFixture.h"
+
+#include <QUrl>
+
+namespace zepta {
+namespace {
+
+using SiteProgram = SiteFixture;
+
+TEST_F(SiteProgram, SaysWhyItCannotStart)
+{
+    const QString folder = site.dataPath("second");
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--data-dir", folder, "--port", QString::number(QUrl(site.url()).port())}, "already in use"},
+        {{"--data-dir", folder, "--port", "70000"}, "--port takes"},
+        {{"--data-dir", folder, "--public-url", "zepta.example"}, "--public-url takes"},
+        {{"--data-dir", site.dataPath("site.db"), "--port", "0"}, "cannot make the folder"},
+        {{"--port", "0"}, "--data-dir is required"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        QProcess second;
+        second.start(SiteProcess::program(), arguments);
+        ASSERT_TRUE(second.waitForFinished()) << message;
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_THAT(second.readAllStandardError().toStdString(), testing::HasSubstr(message));
+    }
+}
+
+TEST_F(SiteProgram, StopsCleanlyEvenRightAfterItsStart)
+{
+    EXPECT_TRUE(site.stop());
+}
+
+TEST_F(SiteProgram, HandsOutItsPublicAddress)
+{
+    const SiteProcess proxied({"--public-url", "https://zepta.example/"});
+
+    EXPECT_TRUE(proxied.submit(plainJpeg())["url"].toString().startsWith("https://zepta.example/gallery/"));
+    EXPECT_EQ(proxied.get("/app/php/ProductsController.php").json()[0]["imageUrl"],
+              "https://zepta.example/products/shirt.png");
+    EXPECT_EQ(proxied.get("/app/json/app_basic_info_1.5.json").json()["notification"]["0"]["url"],
+              "https://zepta.example/app/notification.html");
+    EXPECT_EQ(proxied.get("/app/notification.html").status, 200);
+}
+
+TEST_F(SiteProgram, ServesNothingButItsOwnFilesAndOutlivesHostileRequests)
+{
+    for (const char* path : {"/site.db", "/pictures/../site.db", "/pictures/%2e%2e%2fsite.db", "/pictures/",
+                             "/static/../schema.sql", "/static/missing.css", "/gallery/1"})
+        EXPECT_EQ(site.get(path).status, 404) << path;
+
+    EXPECT_EQ(site.post("/app/php/2/UserController.php", "{}", {{"Content-Encoding", "gzip"}}).status, 411);
+    for (const char* range : {"bytes=0-1,900000-900001", "bytes=-900000,-1", "bytes=900000-"})
+        site.get("/static/mark.svg", {}, {{"Range", range}});
+    EXPECT_EQ(site.get("/").status, 200);
+}
+
+} // namespace
+} // namespace zepta

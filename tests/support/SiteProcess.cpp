@@ -1,0 +1,159 @@
+#include "support/SiteProcess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <httplib.h>
+
+#include <sys/prctl.h>
+
+namespace zepta {
+namespace {
+
+constexpr time_t PATIENCE_SECONDS = 60;
+
+httplib::Client client(const QString& url)
+{
+    httplib::Client client(url.toStdString());
+    client.set_read_timeout(PATIENCE_SECONDS);
+    client.set_url_encode(false);
+    return client;
+}
+
+httplib::Headers toHeaders(const SiteProcess::Fields& fields)
+{
+    httplib::Headers headers;
+    for (const auto& [name, value] : fields.asKeyValueRange())
+        headers.emplace(name.toStdString(), value.toStdString());
+    return headers;
+}
+
+QByteArray encode(const SiteProcess::Fields& fields)
+{
+    QByteArrayList pairs;
+    for (const auto& [name, value] : fields.asKeyValueRange())
+        pairs.append(name.toUtf8() + '=' + QUrl::toPercentEncoding(value));
+    return pairs.join('&');
+}
+
+SiteProcess::Response toResponse(const httplib::Result& result)
+{
+    if (!result)
+        return {};
+    return {result->status, QByteArray::fromStdString(result->body),
+            QString::fromStdString(result->get_header_value("Location"))};
+}
+
+} // namespace
+
+QJsonValue SiteProcess::Response::json() const
+{
+    const auto document = QJsonDocument::fromJson(body);
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+SiteProcess::SiteProcess(QStringList options) : _options(std::move(options))
+{
+    // A request that is refused before its body is sent must not end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
+    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    _process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    start();
+}
+
+SiteProcess::~SiteProcess()
+{
+    kill();
+}
+
+QString SiteProcess::program()
+{
+    return ZEPTA_SITE_PROGRAM;
+}
+
+bool SiteProcess::stop()
+{
+    _process.terminate();
+    return _process.waitForFinished() && _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == 0;
+}
+
+void SiteProcess::kill()
+{
+    _process.kill();
+    _process.waitForFinished();
+}
+
+void SiteProcess::start()
+{
+    const QString port = QString::number(QUrl(_url).port(0));
+    _process.start(program(), QStringList{"--data-dir", _folder.path(), "--port", port} + _options);
+    while (!_process.canReadLine()) {
+        if (!_process.waitForReadyRead())
+            throw std::runtime_error("zepta-site did not start");
+    }
+    _url = _process.readLine().trimmed().split(' ').last();
+}
+
+SiteProcess::Response SiteProcess::get(QString address, const Fields& query, const Fields& headers) const
+{
+    address.remove(_url);
+    if (!query.isEmpty())
+        address += '?' + encode(query);
+    return toResponse(client(_url).Get(address.toStdString(), toHeaders(headers)));
+}
+
+SiteProcess::Response SiteProcess::post(const QString& path, const QByteArray& body, const Fields& headers) const
+{
+    return toResponse(client(_url).Post(path.toStdString(), toHeaders(headers), body.toStdString(),
+                                        "application/x-www-form-urlencoded"));
+}
+
+SiteProcess::Response SiteProcess::postForm(const QString& path, const Fields& fields) const
+{
+    return post(path, encode(fields));
+}
+
+QJsonValue SiteProcess::upload(const QByteArray& file, const QString& effect) const
+{
+    const httplib::MultipartFormDataItems parts = {
+        {"effect_id", effect.toStdString()},
+        {"Filedata", file.toStdString(), "../creation.jpg", "application/octet-stream"},
+    };
+    return toResponse(client(_url).Post("/app/php/send_file_drupal.php", parts)).json();
+}
+
+QJsonValue SiteProcess::submit(const QByteArray& jpeg, const Fields& fields) const
+{
+    return submitUpload(upload(jpeg)["fid"].toString(), fields);
+}
+
+QJsonValue SiteProcess::submitUpload(const QString& fid, const Fields& fields) const
+{
+    Fields form = {{"email", "ada@example.org"},
+                   {"guid", "ADA@zepta.example"},
+                   {"fid", fid},
+                   {"file_name", "zepta_space.jpg"},
+                   {"submissionType", "5"}};
+    form.insert(fields);
+    return postForm("/app/php/write_db_drupal_with_url_reply.php", form).json();
+}
+
+int SiteProcess::galleryCount() const
+{
+    return get("/gallery/rest/views/webgallery_info.json").json()[0]["count"].toInt(-1);
+}
+
+std::vector<SiteProcess::Order> SiteProcess::orders() const
+{
+    const SQLite::Database database(dataPath("site.db").toStdString());
+    SQLite::Statement rows(database, "SELECT title, size, price, user, creation FROM orders ORDER BY number");
+    const auto text = [&rows](int column) { return QString(rows.getColumn(column).getText()); };
+    std::vector<Order> orders;
+    while (rows.executeStep())
+        orders.push_back({text(0), text(1), text(2), text(3), text(4)});
+    return orders;
+}
+
+} // namespace zepta

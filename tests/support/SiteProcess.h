@@ -1,0 +1,72 @@
+/// Runs the real zepta-site on a free port with a temporary data folder, and talks to it as a client would.
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace zepta {
+
+class SiteProcess {
+public:
+    using Fields = QMap<QString, QString>;
+
+    struct Response {
+        /// 0 when the site did not answer.
+        int status = 0;
+        QByteArray body;
+        QString location;
+
+        QJsonValue json() const;
+    };
+
+    struct Order {
+        QString title;
+        QString size;
+        QString price;
+        QString user;
+        QString creationNid;
+
+        bool operator==(const Order&) const = default;
+    };
+
+    /// Returns once the site listens; throws if it does not.
+    explicit SiteProcess(QStringList options = {});
+    ~SiteProcess();
+
+    static QString program();
+
+    /// Without a trailing slash.
+    QString url() const { return _url; }
+    QString dataPath(const QString& name) const { return _folder.filePath(name); }
+
+    /// Sends SIGTERM, and tells whether the site then ended cleanly.
+    bool stop();
+    void kill();
+    /// Starts the site again, with the same address and data.
+    void start();
+
+    // Requests block, follow no redirects and may come from any thread. An address is a path or a URL of this site.
+    Response get(QString address, const Fields& query = {}, const Fields& headers = {}) const;
+    Response post(const QString& path, const QByteArray& body, const Fields& headers = {}) const;
+    Response postForm(const QString& path, const Fields& fields) const;
+
+    QJsonValue upload(const QByteArray& file, const QString& effect = "space") const;
+    /// Uploads the file and submits it to the gallery; `fields` replace those of the form. Answers the reply.
+    QJsonValue submit(const QByteArray& jpeg, const Fields& fields = {}) const;
+    QJsonValue submitUpload(const QString& fid, const Fields& fields = {}) const;
+
+    int galleryCount() const;
+    std::vector<Order> orders() const;
+
+private:
+    QTemporaryDir _folder;
+    QStringList _options;
+    QProcess _process;
+    QString _url;
+};
+
+} // namespace zepta

@@ -1,4 +1,5 @@
 #include "desktop/DesktopApplication.h"
+#include "desktop/DesktopDevice.h"
 #include "desktop/Guarded.h"
 #include "desktop/Options.h"
 #include "desktop/SchedulerDriver.h"
@@ -53,6 +54,9 @@ int runApp(const Options& options)
     const auto stage = make<Stage>(scheduler, profile.stageSize);
     StageWindow window(*stage);
     DesktopApplication application(window);
+    const DeviceFacts facts{
+        .os = profile.os, .dpi = profile.dpi, .resolution = profile.stageSize, .appVersion = Config::VERSION};
+    DesktopDevice desktop(application, scheduler, window, facts, options);
 
     window.show();
     window.activateWindow();

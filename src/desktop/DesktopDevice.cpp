@@ -1,0 +1,37 @@
+#include "desktop/DesktopDevice.h"
+
+#include "desktop/Options.h"
+#include "desktop/SecureStores.h"
+#include "settings/Config.h"
+
+#include <QUrl>
+
+namespace zepta {
+
+DesktopDevice::DesktopDevice(Application& application, Scheduler& scheduler, QWidget& window, const DeviceFacts& facts,
+                             const Options& options)
+    : _system(scheduler, facts), _files(options.dataDir),
+      _store(options.dataDir.isEmpty() ? openSecureStore(_files, Config::APP_ID) : std::make_unique<FileStore>(_files)),
+      _network(QUrl(Config::SITE_URL)), _dialogs(window), _links(Config::ZEPTA_URL_TWITTER_APP),
+      _analytics(_http, Config::GOOGLE_ANALYTICS_ID.isEmpty() ? QString() : Config::ANALYTICS_COLLECTOR_URL,
+                 DesktopSystem::identifierFor(Config::APP_ID + ".analytics")),
+      _webViews(window, [size = facts.resolution] { return size; }), _social(window, _links, _files),
+      _pinterest(_links), _device{
+                              .application = application,
+                              .system = _system,
+                              .files = _files,
+                              .store = *_store,
+                              .http = _http,
+                              .network = _network,
+                              .dialogs = _dialogs,
+                              .links = _links,
+                              .analytics = _analytics,
+                              .webViews = _webViews,
+                              .social = _social,
+                              .pinterest = _pinterest,
+                              .instagram = _instagram,
+                          }
+{
+}
+
+} // namespace zepta

@@ -1,0 +1,47 @@
+/// Owns the Linux side of every device service.
+#pragma once
+
+#include "desktop/DesktopAnalytics.h"
+#include "desktop/DesktopDialogs.h"
+#include "desktop/DesktopFileSystem.h"
+#include "desktop/DesktopHttp.h"
+#include "desktop/DesktopInstagram.h"
+#include "desktop/DesktopLinks.h"
+#include "desktop/DesktopPinterest.h"
+#include "desktop/DesktopReachability.h"
+#include "desktop/DesktopSocialSharing.h"
+#include "desktop/DesktopSystem.h"
+#include "desktop/DesktopWebViews.h"
+#include "platform/device/Device.h"
+#include "platform/device/SecureStore.h"
+
+#include <memory>
+
+namespace zepta {
+
+struct Options;
+
+class DesktopDevice {
+public:
+    DesktopDevice(Application& application, Scheduler& scheduler, QWidget& window, const DeviceFacts& facts,
+                  const Options& options);
+
+    Device& device() { return _device; }
+
+private:
+    DesktopSystem _system;
+    DesktopFileSystem _files;
+    std::unique_ptr<SecureStore> _store;
+    DesktopHttp _http;
+    DesktopReachability _network;
+    DesktopDialogs _dialogs;
+    DesktopLinks _links;
+    DesktopAnalytics _analytics;
+    DesktopWebViews _webViews;
+    DesktopSocialSharing _social;
+    DesktopPinterest _pinterest;
+    DesktopInstagram _instagram;
+    Device _device;
+};
+
+} // namespace zepta

@@ -9,8 +9,15 @@ namespace zepta {
 
 PillButton::PillButton(const QString& pieces, const QString& text, QString pId, double height,
                        const ApplicationVO& appVO)
+    : PillButton(pieces, text, std::move(pId), height, appVO,
+                 {TextStyle::light, appVO.fontSizeMiddle, Config::APP_COLOR_WHITE})
+{
+}
+
+PillButton::PillButton(const QString& pieces, const QString& text, QString pId, double height,
+                       const ApplicationVO& appVO, const TextFormat& label)
     : Button(std::move(pId)), _background(add<Container>()),
-      _label(add<QZText>(text, appVO.fontSizeMiddle, Config::APP_COLOR_WHITE, TextAlign::center, TextStyle::light)),
+      _label(add<QZText>(text, label.size, label.color, TextAlign::center, label.face)),
       _left(_background->add<Clip>(pieces + "Left")), _middle(_background->add<Clip>(pieces + "Middle")),
       _right(_background->add<Clip>(pieces + "Right"))
 {

@@ -1,0 +1,97 @@
+#include "shop/ProductFront.h"
+
+#include "display/Box.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/Bitmap.h"
+#include "platform/scene/Clip.h"
+#include "vo/ApplicationVO.h"
+#include "vo/ShopProductVO.h"
+
+#include <cmath>
+
+namespace zepta {
+
+namespace {
+
+// The square that stands in for a missing photo: light enough to print on, yet darker than the stage.
+constexpr QRgb plainColor = 0xF0F0F0;
+constexpr double plainSide = 1000;
+constexpr QRectF plainArea{130, 130, 740, 740};
+
+} // namespace
+
+struct ProductFront::PrintArea {
+    static PrintArea of(const ShopProductVO& product)
+    {
+        return {
+            {product.x, product.y, product.areawidth, product.areaheight}, product.rotation, product.category != "all"};
+    }
+
+    /// The site may send anything.
+    bool isUsable() const
+    {
+        return rect.isValid() && std::isfinite(rect.x() + rect.y() + rect.width() + rect.height() + rotation);
+    }
+
+    QRectF rect;
+    double rotation = 0; ///< about the top left corner
+    bool stretches = false;
+};
+
+ProductFront::ProductFront(const ApplicationVO& appVO, const ShopProductVO& product, double width)
+{
+    const QImage photo = appVO.pictureCache.value(product.imageUrl);
+    const PrintArea area = PrintArea::of(product);
+    if (photo.isNull() || !area.isUsable()) {
+        addPhoto(make<Box>(plainColor, plainSide, plainSide), width);
+        addCreation(appVO, {plainArea});
+        return;
+    }
+
+    addPhoto(make<Bitmap>(photo), width);
+    addCreation(appVO, area);
+    if (const QImage overlay = appVO.pictureCache.value(product.imageOverlayUrl); !overlay.isNull())
+        add<Bitmap>(overlay);
+}
+
+void ProductFront::addPhoto(const Ref<Node>& photo, double width)
+{
+    addChild(photo);
+    setScale(width / photo->width());
+    _shownSize = {width, width * photo->height() / photo->width()};
+
+    const double margin = width / 15;
+    _logo = add<Clip>("zeptaLogoLong");
+    _logo->fitWidth(photo->width() / 4);
+    _logo->setPosition(photo->width() - _logo->width() - margin, photo->height() - _logo->height() - margin);
+    _logo->setVisible(false);
+}
+
+void ProductFront::addCreation(const ApplicationVO& appVO, const PrintArea& area)
+{
+    if (!appVO.shopImage)
+        return;
+
+    const Ref<Bitmap> creation = appVO.shopImage->view();
+    const QSizeF room = area.rect.size();
+    const QSizeF size = area.stretches ? room : QSizeF(creation->image().size()).scaled(room, Qt::KeepAspectRatio);
+    creation->setSize(size.width(), size.height());
+    creation->setPosition((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
+
+    const auto print = add<Container>();
+    print->addChild(creation);
+    print->setPosition(area.rect.x(), area.rect.y());
+    print->setRotation(area.rotation);
+    print->setBlendMode(BlendMode::multiply);
+}
+
+QImage ProductFront::snapshot()
+{
+    const QSize size(static_cast<int>(_shownSize.width()), static_cast<int>(_shownSize.height()));
+    _logo->setVisible(true);
+    QImage picture = rasterize(*this, size, {.transform = QTransform::fromScale(scaleX(), scaleY())});
+    _logo->setVisible(false);
+    return picture;
+}
+
+} // namespace zepta

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/AbstractContent.h"
+
+namespace zepta {
+
+/// After a purchase: the snapshot of the product, with the share menu open under it.
+class SharePurchaseContent : public AbstractContent {
+public:
+    using AbstractContent::AbstractContent;
+
+    void layout() override;
+    void displayExtraContent() override;
+};
+
+} // namespace zepta

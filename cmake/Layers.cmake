@@ -4,13 +4,19 @@ set(ZEPTA_COMMON_HEADERS
     <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <span> <vector>
     <QDateTime> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject> <QPainterPath> <QString> <QTransform> <QUrl>)
 
+# Compiles the drawings of a folder in, as :/artwork/<name>.svg.
+function(zepta_artwork target folder)
+    file(GLOB drawings CONFIGURE_DEPENDS ${folder}/*.svg)
+    if(drawings)
+        qt_add_resources(${target} ${target}_artwork PREFIX /artwork BASE ${folder} FILES ${drawings})
+    endif()
+endfunction()
+
 # zepta_layer(<folder> <dependency>...) makes zepta_<last part of the folder> of all sources below the folder.
-# The drawings in its artwork/ are compiled in as :/artwork/<name>.svg.
 function(zepta_layer folder)
     cmake_path(GET folder FILENAME name)
     set(target zepta_${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    file(GLOB drawings CONFIGURE_DEPENDS ${folder}/artwork/*.svg)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
     # A folder of headers alone is a library like any other.
@@ -19,9 +25,7 @@ function(zepta_layer folder)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Gui ${ARGN})
     target_precompile_headers(${target} PRIVATE ${ZEPTA_COMMON_HEADERS})
-    if(drawings)
-        qt_add_resources(${target} ${name}_artwork PREFIX /artwork BASE ${folder}/artwork FILES ${drawings})
-    endif()
+    zepta_artwork(${target} ${folder}/artwork)
 endfunction()
 
 # zepta_tests(<folder> <dependency>...) makes <folder>_tests of all sources below the folder.
@@ -33,6 +37,7 @@ function(zepta_tests folder)
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE zepta_test_main zepta_support ${ARGN})
     target_precompile_headers(${folder}_tests PRIVATE ${ZEPTA_COMMON_HEADERS} <gmock/gmock.h>)
+    zepta_artwork(${folder}_tests ${folder}/artwork)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${folder} TIMEOUT 300)
 endfunction()

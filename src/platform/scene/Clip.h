@@ -48,6 +48,7 @@ public:
 
 private:
     Clip* findPart(const QString& name) const;
+    bool isOnShow(const Drawing& element) const;
 
     const Drawing& _drawing;
     std::vector<Ref<Node>> _instances; ///< one for each element of the drawing, made when it is first shown

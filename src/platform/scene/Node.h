@@ -98,7 +98,7 @@ public:
     const ColorTransform& colorTransform() const { return _colorTransform; }
     /// A group fades as a whole: its children never show through each other.
     void setAlpha(double alpha) { set(_alpha, alpha); }
-    void setVisible(bool visible);
+    void setVisible(bool visible) { set(_visible, visible); }
     void setBlendMode(BlendMode mode) { set(_blendMode, mode); }
     /// Replaces the colour matrix: `setColorMatrix({.saturation = 0, .contrast = 1.5})`.
     void setColorMatrix(const ColorSetting& setting) { set(_colorMatrix, ColorMatrix::from(setting)); }
@@ -124,7 +124,7 @@ public:
 
     // Touch
 
-    /// A node that is not touchable lets touches through to what lies beneath. Its children still take theirs.
+    /// A node that is not touchable lets touches through to what lies beneath. Containers in it still take theirs.
     void setTouchable(bool touchable) { _touchable = touchable; }
     bool touchable() const { return _touchable; }
     /// Off, a touch on any descendant counts as a touch on this node; with `setTouchable(false)` the subtree is deaf.

@@ -53,16 +53,19 @@ public:
 private:
     friend class Node;
 
+    using Path = std::vector<Ref<Node>>;
+
     struct Press {
-        std::weak_ptr<Node> target;
+        std::vector<std::weak_ptr<Node>> path;
         QPointF position;
         Scheduler::Time time;
     };
 
     bool covers(QPointF /*point*/) const override { return true; }
     void markChanged();
-    Node& nodeAt(QPointF position);
-    std::optional<SwipeDirection> swipeOf(const Press& press, QPointF end) const;
+    /// The node at `position` and its ancestors, short of the stage.
+    Path pathAt(QPointF position);
+    void bubble(const EventType<TouchEvent>& type, const Path& path, TouchEvent touch);
 
     Scheduler& _scheduler;
     QSize _size;

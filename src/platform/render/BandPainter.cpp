@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace zepta {
+namespace zepta::compositing {
 
 namespace {
 
@@ -127,4 +127,4 @@ Surface& BandPainter::surface(std::size_t depth)
     return _surfaces[depth];
 }
 
-} // namespace zepta
+} // namespace zepta::compositing

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-namespace zepta {
+namespace zepta::compositing {
 
 /// Paints layers into one band of rows after another. Each thread has its own, with scratch space of a band's size.
 class BandPainter {
@@ -25,4 +25,4 @@ private:
     std::vector<QRgb> _samplerScratch;
 };
 
-} // namespace zepta
+} // namespace zepta::compositing

@@ -10,6 +10,8 @@ namespace zepta {
 
 namespace {
 
+using namespace compositing;
+
 /// Few enough rows for a band and its scratch space to stay in the cache.
 constexpr int bandHeight = 16;
 /// Less work than this is done before another thread has started.

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <numeric>
 
-namespace zepta {
+namespace zepta::compositing {
 
 namespace {
 
@@ -157,4 +157,4 @@ void Coverage::addStep(int x, Samples samples)
         _steps.push_back({x, samples});
 }
 
-} // namespace zepta
+} // namespace zepta::compositing

@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace zepta {
+namespace zepta::compositing {
 
 /// One bit for each sample of a pixel.
 using Samples = std::uint32_t;
@@ -48,4 +48,4 @@ private:
     std::vector<std::size_t> _rowStarts{0};
 };
 
-} // namespace zepta
+} // namespace zepta::compositing

@@ -6,7 +6,7 @@
 
 #include <QPainterPath>
 
-namespace zepta {
+namespace zepta::compositing {
 
 namespace {
 
@@ -165,4 +165,4 @@ Layer Layer::of(const Node& node, const QTransform& transform, const QRect& view
     return layer;
 }
 
-} // namespace zepta
+} // namespace zepta::compositing

@@ -10,8 +10,10 @@
 #include <variant>
 
 namespace zepta {
-
 class Node;
+}
+
+namespace zepta::compositing {
 
 /// A display tree worked out for one rendering: in target pixels, without what cannot be seen, and never changed
 /// again, so that any number of threads can paint from it.
@@ -37,4 +39,4 @@ struct Layer {
     BlendMode blendMode = BlendMode::normal;
 };
 
-} // namespace zepta
+} // namespace zepta::compositing

@@ -4,7 +4,7 @@
 #include <QTransform>
 #include <cmath>
 
-namespace zepta {
+namespace zepta::compositing {
 
 namespace {
 
@@ -56,4 +56,4 @@ Outline::Outline(const QPainterPath& path, const QTransform& transform) : oddEve
     }
 }
 
-} // namespace zepta
+} // namespace zepta::compositing

@@ -7,7 +7,7 @@
 class QPainterPath;
 class QTransform;
 
-namespace zepta {
+namespace zepta::compositing {
 
 /// A pixel is tested at this many points, one on each of as many lines through it.
 inline constexpr int samplesPerPixel = 32;
@@ -30,4 +30,4 @@ struct Outline {
     bool oddEven;
 };
 
-} // namespace zepta
+} // namespace zepta::compositing

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace zepta {
+namespace zepta::compositing {
 
 namespace {
 
@@ -131,4 +131,4 @@ void Sampler::readGeneral(int x, int y, std::span<QRgb> buffer) const
     }
 }
 
-} // namespace zepta
+} // namespace zepta::compositing

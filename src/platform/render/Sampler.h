@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace zepta {
+namespace zepta::compositing {
 
 /// Reads a placed picture, row by row, in target pixels. Beyond its edges the edge pixels go on, so a scaled or
 /// mirrored picture has no pale fringe.
@@ -34,4 +34,4 @@ private:
     Kind _kind = Kind::general;
 };
 
-} // namespace zepta
+} // namespace zepta::compositing

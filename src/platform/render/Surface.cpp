@@ -2,7 +2,7 @@
 
 #include "platform/render/Pixels.h"
 
-namespace zepta {
+namespace zepta::compositing {
 
 namespace {
 
@@ -81,4 +81,4 @@ void Surface::resolve()
     _colors.clear();
 }
 
-} // namespace zepta
+} // namespace zepta::compositing

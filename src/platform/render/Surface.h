@@ -5,7 +5,7 @@
 
 #include <QRgb>
 
-namespace zepta {
+namespace zepta::compositing {
 
 /// Pixels being painted on. A pixel that an edge runs through keeps a colour for each sample until `resolve`.
 class Surface {
@@ -38,4 +38,4 @@ private:
     std::vector<SampleColors> _colors;
 };
 
-} // namespace zepta
+} // namespace zepta::compositing

@@ -68,6 +68,11 @@ void DesktopSocialSharing::postFacebookPhoto(const QString& /*text*/, const QIma
     report({facebookRequestFailed, "The share page takes addresses, not pictures"});
 }
 
+void DesktopSocialSharing::presentFacebookPage(const QString& pageId)
+{
+    _links.open("https://www.facebook.com/" + percentEncoded(pageId));
+}
+
 void DesktopSocialSharing::openFacebookSharePage(const QString& address, const QString& text,
                                                  const SocialResult& opened)
 {

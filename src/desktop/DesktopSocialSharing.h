@@ -26,6 +26,7 @@ public:
     void showFacebookInviteDialog(const QString& title, const QString& message) override;
     void sendFacebookRequest(const GraphRequest& request) override;
     void postFacebookPhoto(const QString& text, const QImage& image) override;
+    void presentFacebookPage(const QString& pageId) override;
 
     bool isTweetSheetAvailable() const override { return true; }
     void showTweetSheet(const QString& text, const QImage& image) override;

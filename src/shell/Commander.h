@@ -41,6 +41,7 @@ public:
     virtual void hideShareMenue() = 0;
     /// With `hideStageHitarea`, a tap beside the menu does not close it.
     virtual void showCameraMenue(bool hideStageHitarea) = 0;
+    void popupCameraMenue(bool hideStageHitarea) { showCameraMenue(hideStageHitarea); }
     virtual void hideCameraMenue() = 0;
 
     virtual void loadUserGalleryCount() = 0;

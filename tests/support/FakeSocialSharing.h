@@ -27,6 +27,7 @@ public:
     void showFacebookFeedDialog(const FeedStory& story) override { stories.push_back(story); }
     void showFacebookInviteDialog(const QString&, const QString& message) override { invitations << message; }
     void sendFacebookRequest(const GraphRequest& request) override { requests.push_back(request); }
+    void presentFacebookPage(const QString& pageId) override { presentedPages << pageId; }
     void postFacebookPhoto(const QString& text, const QImage& image) override
     {
         shared.push_back({"facebook", text, image});
@@ -64,6 +65,7 @@ public:
     bool loggedIn = false;
 
     std::optional<QString> facebookAppId;
+    QStringList presentedPages;
     QStringList logins;
     QStringList invitations;
     std::vector<FeedStory> stories;

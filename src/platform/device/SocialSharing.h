@@ -74,6 +74,8 @@ public:
     virtual void showFacebookInviteDialog(const QString& title, const QString& message) = 0;
     virtual void sendFacebookRequest(const GraphRequest& request) = 0;
     virtual void postFacebookPhoto(const QString& text, const QImage& image) = 0;
+    /// Shows a page outside the app; has no result.
+    virtual void presentFacebookPage(const QString& pageId) = 0;
 
     virtual bool isTweetSheetAvailable() const = 0;
     virtual void showTweetSheet(const QString& text, const QImage& image) = 0;

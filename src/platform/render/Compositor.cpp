@@ -4,6 +4,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <sys/mman.h>
 #include <thread>
 
 namespace zepta {
@@ -40,6 +41,18 @@ void paintInBands(const Layer& root, QImage& target, const RenderOptions& option
     work();
 }
 
+/// Faulting a photo's fresh memory in page by page takes longer than painting it.
+void preferHugePages([[maybe_unused]] QImage& image)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t hugePage = 2 << 20;
+    void* start = image.bits();
+    auto length = static_cast<std::size_t>(image.sizeInBytes());
+    if (std::align(hugePage, hugePage, start, length))
+        madvise(start, length - length % hugePage, MADV_HUGEPAGE);
+#endif
+}
+
 /// The picture that the layer consists of, if it shows one unchanged and nothing else.
 const QImage* solePicture(const Layer& layer)
 {
@@ -66,8 +79,10 @@ QImage rasterize(const Node& node, QSize size, const RenderOptions& options)
         return *picture;
 
     QImage target(size, qAlpha(options.ground) == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (!target.isNull())
-        paintInBands(root, target, options);
+    if (target.isNull())
+        return target;
+    preferHugePages(target);
+    paintInBands(root, target, options);
     return target;
 }
 

@@ -50,8 +50,9 @@ TEST_F(SiteProgram, ServesNothingButItsOwnFilesAndOutlivesHostileRequests)
         EXPECT_EQ(site.get(path).status, 404) << path;
 
     EXPECT_EQ(site.post("/app/php/2/UserController.php", "{}", {{"Content-Encoding", "gzip"}}).status, 411);
-    for (const char* range : {"bytes=0-1,900000-900001", "bytes=-900000,-1", "bytes=900000-"})
-        site.get("/static/mark.svg", {}, {{"Range", range}});
+    EXPECT_LT(site.get("/products/bag.png", {}, {{"Range", "bytes=0-,0-,0-"}}).body.size(),
+              site.get("/products/bag.png").body.size());
+    site.get("/products/bag.png", {}, {{"Range", "bytes=-9000000"}});
     EXPECT_EQ(site.get("/").status, 200);
 }
 

@@ -68,6 +68,23 @@ struct Rendering {
 inline constexpr QSize portrait{600, 800};
 inline constexpr QSize square{600, 600};
 
+inline QRgb adjusted(QRgb color, const ColorSetting& setting)
+{
+    const auto channel = [&](int index) {
+        const auto [r, g, b, offset] = ColorMatrix::from(setting).rows[index];
+        return qRound(std::clamp(r * qRed(color) + g * qGreen(color) + b * qBlue(color) + offset, 0.0, 255.0));
+    };
+    return qRgb(channel(0), channel(1), channel(2));
+}
+
+inline void expectColor(const char* className, const Rendering& rendering, QPointF at, QRgb expected)
+{
+    constexpr int tolerance = 3;
+    EXPECT_LE(distance(rendering.at(at), expected), tolerance)
+        << className << " at " << at.x() << ", " << at.y() << std::hex << " shows " << rendering.at(at) << ", not "
+        << expected;
+}
+
 /// Says that the canvas point `at` shows the photo point `from`, both in fractions of the size, adjusted by `setting`
 /// and then moved towards the colour `veil` by the share `amount`.
 struct Probe {
@@ -79,26 +96,18 @@ struct Probe {
 
     QRgb expected() const
     {
-        const QRgb code = codeAt(from);
-        const auto channel = [&](int index, int veilValue) {
-            const auto [r, g, b, offset] = ColorMatrix::from(setting).rows[index];
-            const double value = std::clamp(r * qRed(code) + g * qGreen(code) + b * qBlue(code) + offset, 0.0, 255.0);
-            return qRound(std::lerp(value, double(veilValue), amount));
-        };
-        return qRgb(channel(0, qRed(veil)), channel(1, qGreen(veil)), channel(2, qBlue(veil)));
+        const QRgb color = adjusted(codeAt(from), setting);
+        const auto channel = [&](int (*of)(QRgb)) { return qRound(std::lerp(of(color), of(veil), amount)); };
+        return qRgb(channel(qRed), channel(qGreen), channel(qBlue));
     }
 };
 
 inline void expectProbes(const char* className, QSize size, const std::vector<Probe>& probes,
                          const std::optional<EffectColorVO>& colors = {})
 {
-    constexpr int tolerance = 3;
     const Rendering rendering(className, codedPhoto(size), colors);
-    for (const Probe& probe : probes) {
-        EXPECT_LE(distance(rendering.at(probe.at), probe.expected()), tolerance)
-            << className << " at " << probe.at.x() << ", " << probe.at.y() << std::hex << " shows "
-            << rendering.at(probe.at) << ", not " << probe.expected();
-    }
+    for (const Probe& probe : probes)
+        expectColor(className, rendering, probe.at, probe.expected());
 }
 
 } // namespace zepta::test

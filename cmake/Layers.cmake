@@ -17,7 +17,7 @@ function(zepta_layer folder)
     cmake_path(GET folder FILENAME name)
     set(target zepta_${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/desktop/webengine/")
 
     # A folder of headers alone is a library like any other.
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")

@@ -13,7 +13,6 @@ int main(int argc, char** argv)
         qunsetenv(variable);
 
     testing::InitGoogleMock(&argc, argv);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,12 +1,12 @@
 #include "desktop/DesktopWebViews.h"
 
-#include "desktop/ConfinedPage.h"
+#include "desktop/Browser.h"
 #include "platform/device/Http.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QPointer>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -14,54 +14,46 @@ namespace zepta {
 
 namespace {
 
-/// The engine reads these when it starts.
-void configureEngine()
+/// The engine is a module beside the program, since merely linking it would slow every start several times over.
+Browser* createBrowser(QWidget& window, WebView::Navigation navigation)
 {
-    // Drawing in software keeps the window a plain one: a GPU surface would make it close and open anew.
-    qputenv("QT_QUICK_BACKEND", "software");
-    // Chromium refuses to run its sandbox as root.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QLibrary engine(QCoreApplication::applicationDirPath() + "/zepta-webengine");
+    if (auto* create = reinterpret_cast<Browser::Factory*>(engine.resolve("zeptaCreateBrowser")))
+        return create(window, navigation);
+    qWarning("zepta: web pages cannot be shown: %s", qPrintable(engine.errorString()));
+    return new Browser(window);
 }
 
 class DesktopWebView : public WebView, private QObject {
 public:
     DesktopWebView(QWidget& window, std::function<QSize()> stageSize, const QRect& viewport, Navigation navigation)
-        : _window(window), _stageSize(std::move(stageSize)), _viewport(viewport), _widget(new QWebEngineView(&window)),
-          _page(new ConfinedPage(navigation, _widget))
+        : _window(window), _stageSize(std::move(stageSize)), _viewport(viewport),
+          _browser(createBrowser(window, navigation))
     {
-        _widget->setPage(_page);
-        _widget->setContextMenuPolicy(Qt::NoContextMenu);
-        _widget->setAcceptDrops(false);
-
-        _page->onCancelled = [this](const QUrl& url) { report(NAVIGATION_CANCELLED, encoded(url)); };
-        connect(_page, &QWebEnginePage::urlChanged, this,
-                [this](const QUrl& url) { report(LOCATION_CHANGE, encoded(url)); });
-        connect(_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-            if (ok)
-                report(COMPLETE);
-        });
+        _browser->onComplete = [this] { report(COMPLETE); };
+        _browser->onLocationChange = [this](const QUrl& url) { report(LOCATION_CHANGE, encoded(url)); };
+        _browser->onNavigationCancelled = [this](const QUrl& url) { report(NAVIGATION_CANCELLED, encoded(url)); };
 
         QCoreApplication::instance()->installEventFilter(this);
         place();
-        _widget->show();
+        _browser->show();
     }
 
     ~DesktopWebView() override
     {
-        if (!_widget)
+        if (!_browser)
             return;
         setFocused(false);
-        delete _widget;
+        delete _browser;
     }
 
     void load(const QString& url) override
     {
         if (isWebAddress(url))
-            _page->load(QUrl(url));
+            _browser->load(QUrl(url));
     }
 
-    void runScript(const QString& script) override { _page->runJavaScript(script); }
+    void runScript(const QString& script) override { _browser->runScript(script); }
 
     void setShown(bool shown) override
     {
@@ -70,7 +62,7 @@ public:
         setFocused(shown);
     }
 
-    QImage snapshot() override { return _widget->grab().toImage(); }
+    QImage snapshot() override { return _browser->grab().toImage(); }
 
 private:
     static QString encoded(const QUrl& url) { return QString::fromLatin1(url.toEncoded()); }
@@ -90,24 +82,24 @@ private:
         QRect geometry = QTransform::fromScale(scale, scale).mapRect(_viewport);
         if (!_shown)
             geometry.moveBottom(-1);
-        _widget->setGeometry(geometry);
+        _browser->setGeometry(geometry);
     }
 
     void setFocused(bool focused)
     {
         if (focused)
-            _widget->setFocus();
-        else if (_widget->isAncestorOf(_window.focusWidget()))
+            _browser->setFocus();
+        else if (_browser->isAncestorOf(_window.focusWidget()))
             _window.setFocus();
     }
 
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (!_widget)
+        if (!_browser)
             return false;
         if (event->type() == QEvent::Resize && receiver == &_window)
             place();
-        if (event->type() != QEvent::KeyPress || !_widget->isAncestorOf(qobject_cast<QWidget*>(receiver)))
+        if (event->type() != QEvent::KeyPress || !_browser->isAncestorOf(qobject_cast<QWidget*>(receiver)))
             return false;
 
         const auto& key = *static_cast<QKeyEvent*>(event);
@@ -121,8 +113,7 @@ private:
     std::function<QSize()> _stageSize;
     QRect _viewport;
     bool _shown = false;
-    QPointer<QWebEngineView> _widget; ///< Owned by the window, which may go first.
-    ConfinedPage* _page;
+    QPointer<Browser> _browser; ///< Owned by the window, which may go first.
 };
 
 } // namespace
@@ -130,7 +121,11 @@ private:
 DesktopWebViews::DesktopWebViews(QWidget& window, std::function<QSize()> stageSize)
     : _window(window), _stageSize(std::move(stageSize))
 {
-    configureEngine();
+    // Drawing in software keeps the window a plain one: a GPU surface would make it close and open anew.
+    qputenv("QT_QUICK_BACKEND", "software");
+    // Chromium refuses to run its sandbox as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 std::unique_ptr<WebView> DesktopWebViews::create(const QRect& viewport, WebView::Navigation navigation)

@@ -73,7 +73,6 @@ int main(int argc, char** argv)
         return exit->status;
     }
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // for the web view
     QCoreApplication::setApplicationName("zepta");
     QCoreApplication::setApplicationVersion(Config::VERSION);
     QGuiApplication::setDesktopFileName("zepta");

@@ -8,6 +8,7 @@ namespace zepta {
 namespace {
 
 constexpr Seconds SHOW_DELAY = 250ms;
+constexpr Seconds COVER_DELAY = 50ms;
 constexpr Seconds FADE_DELAY = 200ms;
 
 } // namespace
@@ -30,8 +31,7 @@ void WebPage::open(const QString& url, WebView::Navigation navigation)
 
 void WebPage::close()
 {
-    _loadWatch.clear();
-    _pendingShow.cancel();
+    stopWatchingLoads();
     setLive(false);
     _view.reset();
 }
@@ -47,21 +47,17 @@ void WebPage::showWhenLoaded(const Ref<Node>& waitingView)
     addChild(waitingView);
     _loadWatch += listen(WebView::LOCATION_CHANGE, [this, waitingView] { addChild(waitingView); });
     _loadWatch += listen(WebView::COMPLETE, [this, waitingView] {
-        _pendingShow = _scheduler.after(SHOW_DELAY, [this, waitingView] {
+        _pendingSwap = _scheduler.after(SHOW_DELAY, [this, waitingView] {
             showLive();
             removeChild(*waitingView);
         });
     });
 }
 
-void WebPage::showLive()
+void WebPage::stopWatchingLoads()
 {
-    setLive(true);
-}
-
-void WebPage::hideLive()
-{
-    setLive(false);
+    _loadWatch.clear();
+    _pendingSwap.cancel();
 }
 
 void WebPage::setLive(bool live)
@@ -72,34 +68,38 @@ void WebPage::setLive(bool live)
     _view->setShown(live);
 }
 
-void WebPage::freeze()
+void WebPage::cover(Scheduler::Action onCovered)
 {
-    _loadWatch.clear();
-    _pendingShow.cancel();
-    if (!_live)
-        return;
+    coverAfter(COVER_DELAY, std::move(onCovered));
+}
 
-    removeChildren();
-    _snapshot = add<Bitmap>(_view->snapshot());
-    _snapshot->setSize(_area.width(), _area.height());
-    setAlpha(1);
-    if (parent())
-        parent()->addChild(shared_from_this());
+void WebPage::fadeOut(Scheduler::Action onComplete)
+{
+    coverAfter(FADE_DELAY, [this, onComplete = std::move(onComplete)] {
+        tweenTo(_scheduler, {.alpha = 0}, {.duration = Config::DEFAULT_TWEEN_DURATION, .onComplete = onComplete});
+    });
+}
+
+void WebPage::coverAfter(Seconds overlap, Scheduler::Action onCovered)
+{
+    stopWatchingLoads();
+    if (_live) {
+        removeChildren();
+        _snapshot = add<Bitmap>(_view->snapshot());
+        _snapshot->setSize(_area.width(), _area.height());
+        setAlpha(1);
+    }
+    _pendingSwap = _scheduler.after(overlap, [this, onCovered = std::move(onCovered)] {
+        setLive(false);
+        if (onCovered)
+            onCovered();
+    });
 }
 
 void WebPage::removeSnapshot()
 {
     if (_snapshot)
         removeChild(*std::exchange(_snapshot, nullptr));
-}
-
-void WebPage::fadeOut(Scheduler::Action onComplete)
-{
-    freeze();
-    _pendingFade = _scheduler.after(FADE_DELAY, [this, onComplete = std::move(onComplete)] {
-        hideLive();
-        tweenTo(_scheduler, {.alpha = 0}, {.duration = Config::DEFAULT_TWEEN_DURATION, .onComplete = onComplete});
-    });
 }
 
 } // namespace zepta

@@ -20,24 +20,24 @@ public:
     bool isOpen() const { return _view != nullptr; }
     void runScript(const QString& script);
 
-    /// Until the next `freeze` or `close`: shows `waitingView` while a page loads, and the live view shortly after.
+    /// Until the page is covered or closed: shows `waitingView` while a page loads, and the live view shortly after.
     void showWhenLoaded(const Ref<Node>& waitingView);
 
-    void showLive();
-    void hideLive();
+    void showLive() { setLive(true); }
     bool isLive() const { return _live; }
 
-    /// Takes a snapshot, if the view is live, and raises it above this node's siblings. The view stays live, since
-    /// the snapshot needs a frame to reach the screen.
-    void freeze();
+    /// Puts a snapshot in place of the live view. A view that is not live takes none, and stays hidden.
+    void cover(Scheduler::Action onCovered = {});
+    /// The way out of a section: covers the page and fades this node out.
+    void fadeOut(Scheduler::Action onComplete);
     bool hasSnapshot() const { return _snapshot != nullptr; }
     void removeSnapshot();
 
-    /// The way out of a section: freezes the page, hides the view and fades this node out.
-    void fadeOut(Scheduler::Action onComplete);
-
 private:
     void setLive(bool live);
+    void stopWatchingLoads();
+    /// The view stays live for `overlap`, while the snapshot reaches the screen beneath it.
+    void coverAfter(Seconds overlap, Scheduler::Action onCovered);
 
     WebViews& _webViews;
     Scheduler& _scheduler;
@@ -46,8 +46,7 @@ private:
     Ref<Node> _snapshot;
     bool _live = false;
     Handles _loadWatch;
-    Handle _pendingShow;
-    Handle _pendingFade;
+    Handle _pendingSwap;
 };
 
 } // namespace zepta

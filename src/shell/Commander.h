@@ -13,7 +13,9 @@ class Navigation;
 class ProgressBar;
 class Random;
 class Scheduler;
+class ShopProductsManager;
 class Stage;
+class SubmittedImagesManager;
 struct Device;
 
 /// The main class as sections, menus and managers see it: just what they call. Results go back up as events.
@@ -24,6 +26,8 @@ public:
     virtual Random& random() = 0;
     virtual Device& device() = 0;
     virtual Stage& stage() = 0;
+    virtual SubmittedImagesManager& submittedImagesManager() = 0;
+    virtual ShopProductsManager& shopManager() = 0;
 
     // The bar, the menus and the progress view do not exist yet while a section's `init` runs.
     virtual Navigation& controller() = 0;

@@ -6,6 +6,8 @@
 
 namespace zepta {
 
+class ImageSource;
+
 /// The navigation as sections and menus see it.
 class Navigation {
 public:
@@ -17,6 +19,8 @@ public:
     virtual std::optional<Section> previoussection() const = 0;
     /// True from the request for a change until the new section has faded in.
     virtual bool isChangingSection() const = 0;
+    /// The section on screen or, after a submission, the one before it; null if that has no picture to offer.
+    virtual const ImageSource* imageSource() const = 0;
 
     /// The section on screen has built its display tree.
     virtual void onSectionLayout() = 0;

@@ -1,4 +1,4 @@
-#include "desktop/ConfinedPage.h"
+#include "desktop/webengine/ConfinedPage.h"
 
 #include "platform/device/Http.h"
 

@@ -4,12 +4,12 @@
 
 int main(int argc, char** argv)
 {
-    // No test needs a display, and none may reach the real home folder.
+    // No test needs a display, and none may reach the real home folder or keyring.
     const QTemporaryDir home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     for (const char* variable : {"HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, home.path().toLocal8Bit());
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
         qunsetenv(variable);
 
     testing::InitGoogleMock(&argc, argv);

@@ -1,0 +1,172 @@
+#include "desktop/DesktopHttp.h"
+
+#include "desktop/DesktopAnalytics.h"
+#include "support/Printers.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <QTimer>
+
+namespace zepta {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr HttpLimits LIMITS{.stall = 1s, .replyBytes = 100'000};
+
+QByteArray response(const QByteArray& status, const QByteArray& body)
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+/// The real client against a server on loopback that says exactly what a test wants, byte for byte.
+struct Loopback : testing::Test {
+    Loopback()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { onData(*socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, &server, [this] { ++closed; });
+        });
+    }
+
+    void onData(QTcpSocket& socket)
+    {
+        const QByteArray request = socket.peek(socket.bytesAvailable());
+        const qsizetype headEnd = request.indexOf("\r\n\r\n");
+        const qsizetype length = QString(request.left(headEnd)).section("Content-Length: ", 1).section('\r', 0, 0).toInt();
+        if (headEnd >= 0 && request.size() >= headEnd + 4 + length) {
+            received.push_back(socket.readAll().toStdString());
+            serve(socket);
+        }
+    }
+
+    void answer(const QByteArray& bytes, bool hangUp = false)
+    {
+        serve = [=](QTcpSocket& socket) {
+            socket.write(bytes);
+            if (hangUp)
+                socket.disconnectFromHost();
+        };
+    }
+
+    HttpReply fetch(const HttpRequest& request)
+    {
+        std::optional<HttpReply> reply;
+        const Handle transfer = http.send(request, [&](const HttpReply& arrived) { reply = arrived; }, [this](double share) { progress.push_back(share); });
+        EXPECT_FALSE(reply) << "answered before send() returned";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 20'000));
+        return reply.value_or(HttpReply{});
+    }
+
+    QString url(const QString& path = "/") const { return QString("http://127.0.0.1:%1").arg(server.serverPort()) + path; }
+
+    std::function<void(QTcpSocket&)> serve = [](QTcpSocket& socket) { socket.write(response("200 OK", "fine")); };
+    std::vector<std::string> received;
+    std::vector<double> progress;
+    int closed = 0;
+    QTcpServer server;
+    DesktopHttp http{LIMITS};
+};
+
+TEST_F(Loopback, GetsAndPosts)
+{
+    const HttpReply reply = fetch({.url = url("/user?u=a%2Bb%26c")});
+    EXPECT_TRUE(reply.ok);
+    EXPECT_EQ(reply.body, "fine");
+    EXPECT_THAT(received.at(0), StartsWith("GET /user?u=a%2Bb%26c HTTP/1.1"));
+
+    EXPECT_TRUE(fetch({.method = HttpRequest::Method::post, .url = url(), .body = "{}"}).ok);
+    EXPECT_THAT(received.at(1), AllOf(StartsWith("POST / "), HasSubstr("application/x-www-form-urlencoded"), EndsWith("\r\n\r\n{}")));
+}
+
+TEST_F(Loopback, UploadsAFormWithItsProgress)
+{
+    const QByteArray bytes(3'000'000, 'x');
+    const HttpUpload upload{{{"effect_id", "space"}}, "Filedata", "é\"\r\n.jpg", bytes};
+    EXPECT_TRUE(fetch({.method = HttpRequest::Method::post, .url = url(), .upload = upload}).ok);
+
+    const QByteArray sent = QByteArray::fromStdString(received.at(0)).replace(bytes, "BYTES");
+    EXPECT_THAT(sent.toStdString(), AllOf(HasSubstr("multipart/form-data; boundary="), HasSubstr("name=\"effect_id\"\r\n\r\nspace\r\n"),
+                                      HasSubstr("name=\"Filedata\"; filename=\"é%22%0D%0A.jpg\"\r\nContent-Type: application/octet-stream\r\n\r\nBYTES\r\n")));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 1);
+}
+
+TEST_F(Loopback, EveryBrokenReplyEndsInAFailure)
+{
+    const QByteArray half = response("200 OK", "12345678").chopped(4);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool hangUp;
+    } cases[]{
+        {"server error", response("500 Oops", "{}"), true},
+        {"cut off", half, true},
+        {"hung up", "", true},
+        {"silent", "", false},
+        {"stalled midway", half, false},
+        {"too large", response("200 OK", QByteArray(LIMITS.replyBytes + 1, 'x')), true},
+        {"redirected to a file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n", true},
+    };
+    for (const auto& [what, bytes, hangUp] : cases) {
+        answer(bytes, hangUp);
+        const HttpReply reply = fetch({.url = url()});
+        EXPECT_TRUE(!reply.ok && reply.body.isEmpty() && !reply.error.isEmpty()) << what;
+    }
+
+    const QString abandoned = url();
+    server.close();
+    for (const QString& address : {abandoned, QString("file:///etc/passwd"), QString("data:,x"), QString()})
+        EXPECT_FALSE(fetch({.url = address}).ok) << qPrintable(address);
+}
+
+TEST_F(Loopback, ASlowReplyIsNoStall)
+{
+    serve = [](QTcpSocket& socket) {
+        socket.write(response("200 OK", "xxxxxxxx").chopped(8));
+        for (int byte = 1; byte <= 8; ++byte)
+            QTimer::singleShot(byte * LIMITS.stall / 5, &socket, [&socket] { socket.write("x"); });
+    };
+    EXPECT_EQ(fetch({.url = url()}).body, "xxxxxxxx");
+}
+
+TEST_F(Loopback, DroppingTheHandleEndsTheTransferEvenFromItsOwnCallback)
+{
+    const auto unexpected = [](const HttpReply&) { ADD_FAILURE() << "a cancelled request was answered"; };
+    http.get(url("/never-sent"), unexpected).cancel();
+
+    answer(response("200 OK", "12345678").chopped(4));
+    Handle transfer;
+    transfer = http.get(url(), unexpected, [&](double) { transfer.cancel(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }));
+    EXPECT_THAT(received, testing::ElementsAre(StartsWith("GET / ")));
+}
+
+TEST_F(Loopback, AnalyticsPostsOnlyWhenConfiguredAndStartedInEarnest)
+{
+    DesktopAnalytics unconfigured(http, "", "client");
+    EXPECT_FALSE(unconfigured.isSupported());
+
+    DesktopAnalytics analytics(http, url("/collect"), "client");
+    analytics.trackView("before the start");
+    analytics.start("UA-1", /*dryRun=*/true);
+    analytics.trackView("dry run");
+    analytics.start("UA-1", /*dryRun=*/false);
+    analytics.trackEvent("shop", "click", "Bag & co");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }));
+    fetch({.url = url()});
+    EXPECT_THAT(received, testing::ElementsAre(EndsWith("\nv=1&tid=UA-1&cid=client&an=ZEPTA&t=event&ec=shop&ea=click&el=Bag%20%26%20co"), StartsWith("GET")));
+}
+
+} // namespace
+} // namespace zepta

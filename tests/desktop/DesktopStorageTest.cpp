@@ -1,0 +1,151 @@
+#include "desktop/DesktopFileSystem.h"
+#include "desktop/SecureStores.h"
+#include "support/Printers.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace zepta {
+namespace {
+
+struct Storage : testing::Test {
+    QTemporaryDir folder;
+    DesktopFileSystem files{folder.path()};
+};
+
+TEST_F(Storage, LiesInTheDataFolderOrElseAmongThePictures)
+{
+    EXPECT_EQ(files.inDocuments("a"), folder.filePath("a"));
+    EXPECT_TRUE(files.inStorage("a").startsWith(folder.path() + '/'));
+
+    const DesktopFileSystem usual("");
+    EXPECT_EQ(usual.inDocuments("email.txt"), QDir::homePath() + "/Pictures/Zepta/email.txt");
+    EXPECT_EQ(usual.inStorage("a"), QDir::homePath() + "/.local/share/zepta/a");
+}
+
+TEST_F(Storage, WritesListsAndRemovesPlainFilesOnly)
+{
+    const QString path = files.inDocuments("new/folder/é.jpg");
+    const QString pipe = files.inDocuments("new/folder/pipe");
+    ASSERT_TRUE(files.write(path, "pixels"));
+    ASSERT_TRUE(files.write(files.inDocuments("new/folder/below/other.jpg"), ""));
+    ASSERT_EQ(mkfifo(qPrintable(pipe), S_IRWXU), 0);
+
+    EXPECT_EQ(files.read(path), "pixels");
+    EXPECT_FALSE(files.read(pipe));
+    EXPECT_FALSE(files.write(path + "/inside-a-file", "x"));
+    EXPECT_THAT(files.list(files.inDocuments("new/folder/")),
+                testing::ElementsAre(testing::FieldsAre(path, 6, testing::Gt(QDateTime::currentDateTime().addSecs(-60)))));
+
+    EXPECT_FALSE(files.remove(files.inDocuments("new/folder")));
+    EXPECT_TRUE(files.remove(path));
+    EXPECT_FALSE(files.read(path));
+    EXPECT_TRUE(files.remove(path));
+}
+
+TEST_F(Storage, AFullDiskLeavesTheOldFileWhole)
+{
+    const QString path = files.inDocuments("file");
+    ASSERT_TRUE(files.write(path, "old"));
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{.rlim_cur = 10, .rlim_max = roomy.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool buffered = files.write(path, QByteArray(100, 'x'));
+    const bool direct = files.write(path, QByteArray(1'000'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(buffered || direct);
+    EXPECT_EQ(files.read(path), "old");
+    EXPECT_EQ(files.list(folder.path()).size(), 1);
+}
+
+TEST_F(Storage, WithoutAKeyringTheStoreIsAFileForItsOwnerAlone)
+{
+    const auto first = openSecureStore(files, "test");
+    const auto second = openSecureStore(files, "test");
+    EXPECT_TRUE(first->write("email", "zoë@example.org"));
+    EXPECT_TRUE(second->write("tooltip", ""));
+
+    const FileStore later(files);
+    EXPECT_EQ(later.read("email"), "zoë@example.org");
+    EXPECT_EQ(later.read("tooltip"), "");
+    EXPECT_EQ(later.read("shake"), std::nullopt);
+    EXPECT_FALSE(QFile::permissions(FileStore::path(files)) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Storage, AStoreThatCouldNotBeReadIsNeverWritten)
+{
+    const QString path = FileStore::path(files);
+    ASSERT_TRUE(files.write(path, R"({"email": "cut of)"));
+    FileStore store(files);
+    EXPECT_FALSE(store.write("email", "default"));
+    EXPECT_EQ(files.read(path), R"({"email": "cut of)");
+
+    // Whatever the app writes in this run was built on defaults.
+    ASSERT_TRUE(files.write(path, R"({"email": "mended"})"));
+    EXPECT_FALSE(store.write("email", "default"));
+}
+
+/// A real keyring on a session bus of its own.
+struct Keyring : Storage {
+    void SetUp() override
+    {
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        ASSERT_TRUE(bus.waitForReadyRead());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
+        ASSERT_FALSE(KeyringStore::open("test")) << "started a keyring where none ran";
+
+        daemon.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+        daemon.write("password");
+        daemon.closeWriteChannel();
+        ASSERT_TRUE(QTest::qWaitFor([] { return KeyringStore::open("test") != nullptr; }, 20'000));
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        for (QProcess* process : {&daemon, &bus}) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    QProcess bus;
+    QProcess daemon;
+};
+
+TEST_F(Keyring, HoldsTheStoreUnlessTheValuesAreAlreadyInTheFile)
+{
+    const auto store = openSecureStore(files, "test");
+    EXPECT_TRUE(store->write("email", "first"));
+    EXPECT_TRUE(store->write("email", "zoë@example.org"));
+    EXPECT_TRUE(store->write("tooltip", ""));
+    EXPECT_FALSE(files.exists(FileStore::path(files)));
+
+    ASSERT_TRUE(FileStore(files).write("email", "in the file"));
+    const auto later = openSecureStore(files, "test");
+    EXPECT_EQ(later->read("email"), "zoë@example.org");
+    EXPECT_EQ(later->read("tooltip"), "");
+    EXPECT_EQ(later->read("shake"), std::nullopt);
+    EXPECT_EQ(openSecureStore(files, "another app")->read("email"), "in the file");
+
+    // Nobody is there to type the password.
+    ASSERT_EQ(QProcess::execute("dbus-send", {"--print-reply=literal", "--dest=org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock", "array:objpath:/org/freedesktop/secrets/aliases/default"}), 0);
+    const auto locked = openSecureStore(files, "test");
+    EXPECT_EQ(locked->read("email"), std::nullopt);
+    EXPECT_FALSE(locked->write("email", "default"));
+}
+
+} // namespace
+} // namespace zepta

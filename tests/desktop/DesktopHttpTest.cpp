@@ -6,8 +6,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <gmock/gmock.h>
 #include <QTimer>
+#include <gmock/gmock.h>
 
 namespace zepta {
 namespace {
@@ -39,10 +39,11 @@ struct Loopback : testing::Test {
 
     void onData(QTcpSocket& socket)
     {
-        const QByteArray request = socket.peek(socket.bytesAvailable());
+        const QByteArray request = socket.peek(1000);
         const qsizetype headEnd = request.indexOf("\r\n\r\n");
-        const qsizetype length = QString(request.left(headEnd)).section("Content-Length: ", 1).section('\r', 0, 0).toInt();
-        if (headEnd >= 0 && request.size() >= headEnd + 4 + length) {
+        const qsizetype length =
+            QString(request.left(headEnd)).section("Content-Length: ", 1).section('\r', 0, 0).toInt();
+        if (headEnd >= 0 && socket.bytesAvailable() >= headEnd + 4 + length) {
             received.push_back(socket.readAll().toStdString());
             serve(socket);
         }
@@ -60,13 +61,18 @@ struct Loopback : testing::Test {
     HttpReply fetch(const HttpRequest& request)
     {
         std::optional<HttpReply> reply;
-        const Handle transfer = http.send(request, [&](const HttpReply& arrived) { reply = arrived; }, [this](double share) { progress.push_back(share); });
+        const Handle transfer = http.send(
+            request, [&](const HttpReply& arrived) { reply = arrived; },
+            [this](double share) { progress.push_back(share); });
         EXPECT_FALSE(reply) << "answered before send() returned";
         EXPECT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 20'000));
         return reply.value_or(HttpReply{});
     }
 
-    QString url(const QString& path = "/") const { return QString("http://127.0.0.1:%1").arg(server.serverPort()) + path; }
+    QString url(const QString& path = "/") const
+    {
+        return QString("http://127.0.0.1:%1").arg(server.serverPort()) + path;
+    }
 
     std::function<void(QTcpSocket&)> serve = [](QTcpSocket& socket) { socket.write(response("200 OK", "fine")); };
     std::vector<std::string> received;
@@ -84,18 +90,22 @@ TEST_F(Loopback, GetsAndPosts)
     EXPECT_THAT(received.at(0), StartsWith("GET /user?u=a%2Bb%26c HTTP/1.1"));
 
     EXPECT_TRUE(fetch({.method = HttpRequest::Method::post, .url = url(), .body = "{}"}).ok);
-    EXPECT_THAT(received.at(1), AllOf(StartsWith("POST / "), HasSubstr("application/x-www-form-urlencoded"), EndsWith("\r\n\r\n{}")));
+    EXPECT_THAT(received.at(1),
+                AllOf(StartsWith("POST / "), HasSubstr("application/x-www-form-urlencoded"), EndsWith("\r\n\r\n{}")));
 }
 
 TEST_F(Loopback, UploadsAFormWithItsProgress)
 {
-    const QByteArray bytes(3'000'000, 'x');
+    const QByteArray bytes(3'000'000, '#');
     const HttpUpload upload{{{"effect_id", "space"}}, "Filedata", "é\"\r\n.jpg", bytes};
     EXPECT_TRUE(fetch({.method = HttpRequest::Method::post, .url = url(), .upload = upload}).ok);
 
-    const QByteArray sent = QByteArray::fromStdString(received.at(0)).replace(bytes, "BYTES");
-    EXPECT_THAT(sent.toStdString(), AllOf(HasSubstr("multipart/form-data; boundary="), HasSubstr("name=\"effect_id\"\r\n\r\nspace\r\n"),
-                                      HasSubstr("name=\"Filedata\"; filename=\"é%22%0D%0A.jpg\"\r\nContent-Type: application/octet-stream\r\n\r\nBYTES\r\n")));
+    std::string& sent = received.at(0);
+    sent.replace(sent.find("########"), bytes.size(), "BYTES");
+    EXPECT_THAT(sent,
+                AllOf(HasSubstr("multipart/form-data; boundary="), HasSubstr("name=\"effect_id\"\r\n\r\nspace\r\n"),
+                      HasSubstr("name=\"Filedata\"; filename=\"é%22%0D%0A.jpg\"\r\nContent-Type: "
+                                "application/octet-stream\r\n\r\nBYTES\r\n")));
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.back(), 1);
@@ -115,7 +125,8 @@ TEST_F(Loopback, EveryBrokenReplyEndsInAFailure)
         {"silent", "", false},
         {"stalled midway", half, false},
         {"too large", response("200 OK", QByteArray(LIMITS.replyBytes + 1, 'x')), true},
-        {"redirected to a file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n", true},
+        {"redirected to a file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n",
+         true},
     };
     for (const auto& [what, bytes, hangUp] : cases) {
         answer(bytes, hangUp);
@@ -165,7 +176,9 @@ TEST_F(Loopback, AnalyticsPostsOnlyWhenConfiguredAndStartedInEarnest)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }));
     fetch({.url = url()});
-    EXPECT_THAT(received, testing::ElementsAre(EndsWith("\nv=1&tid=UA-1&cid=client&an=ZEPTA&t=event&ec=shop&ea=click&el=Bag%20%26%20co"), StartsWith("GET")));
+    EXPECT_THAT(received, testing::ElementsAre(
+                              EndsWith("\nv=1&tid=UA-1&cid=client&an=ZEPTA&t=event&ec=shop&ea=click&el=Bag%20%26%20co"),
+                              StartsWith("GET")));
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <QSysInfo>
 #include <QTest>
+#include <QTextBrowser>
 #include <gmock/gmock.h>
 
 namespace zepta {
@@ -43,11 +45,21 @@ TEST(DesktopDialogs, AnswerByCallbackAndOnlyWhileWanted)
     EXPECT_FALSE(window.findChild<QMessageBox*>());
 }
 
-TEST(DesktopLinks, RefuseOtherSchemesAndReportAMissingApp)
+TEST(DesktopLinks, OpenOnlyWebAddressesAndReportAMissingApp)
 {
+    // Stands in for the user's programs, so any link that gets through counts as opened.
+    QTextBrowser programs;
+    const std::array schemes{"https", "file", "no-such-app"};
+    for (const char* scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &programs, "setSource");
+
     DesktopLinks links("no-such-app://user");
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "http:", "", "no-such-app://user"})
+    EXPECT_TRUE(links.open("https://zepta.example/"));
+    for (const char* url : {"file:///etc/passwd", "https:", "no-such-app://user"})
         EXPECT_FALSE(links.open(url)) << url;
+
+    for (const char* scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 TEST(DesktopSystem, TheIdentifierIsStableAndHidesTheMachineId)

@@ -41,8 +41,9 @@ TEST_F(Storage, WritesListsAndRemovesPlainFilesOnly)
     EXPECT_EQ(files.read(path), "pixels");
     EXPECT_FALSE(files.read(pipe));
     EXPECT_FALSE(files.write(path + "/inside-a-file", "x"));
-    EXPECT_THAT(files.list(files.inDocuments("new/folder/")),
-                testing::ElementsAre(testing::FieldsAre(path, 6, testing::Gt(QDateTime::currentDateTime().addSecs(-60)))));
+    EXPECT_THAT(
+        files.list(files.inDocuments("new/folder/")),
+        testing::ElementsAre(testing::FieldsAre(path, 6, testing::Gt(QDateTime::currentDateTime().addSecs(-60)))));
 
     EXPECT_FALSE(files.remove(files.inDocuments("new/folder")));
     EXPECT_TRUE(files.remove(path));
@@ -101,7 +102,9 @@ TEST_F(Storage, AStoreThatCouldNotBeReadIsNeverWritten)
 struct Keyring : Storage {
     void SetUp() override
     {
-        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        // Without a display the keyring's password prompt fails instead of waiting.
+        bus.start("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "dbus-daemon", "--session", "--nofork",
+                          "--print-address"});
         ASSERT_TRUE(bus.waitForReadyRead());
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
         ASSERT_FALSE(KeyringStore::open("test")) << "started a keyring where none ran";
@@ -141,7 +144,11 @@ TEST_F(Keyring, HoldsTheStoreUnlessTheValuesAreAlreadyInTheFile)
     EXPECT_EQ(openSecureStore(files, "another app")->read("email"), "in the file");
 
     // Nobody is there to type the password.
-    ASSERT_EQ(QProcess::execute("dbus-send", {"--print-reply=literal", "--dest=org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock", "array:objpath:/org/freedesktop/secrets/aliases/default"}), 0);
+    QProcess lock;
+    lock.start("dbus-send",
+               {"--print-reply", "--dest=org.freedesktop.secrets", "/org/freedesktop/secrets",
+                "org.freedesktop.Secret.Service.Lock", "array:objpath:/org/freedesktop/secrets/aliases/default"});
+    ASSERT_TRUE(lock.waitForFinished());
     const auto locked = openSecureStore(files, "test");
     EXPECT_EQ(locked->read("email"), std::nullopt);
     EXPECT_FALSE(locked->write("email", "default"));

@@ -1,10 +1,14 @@
 /// Owns the Linux side of every device service.
 #pragma once
 
+#include "desktop/DesktopAccelerometer.h"
 #include "desktop/DesktopAnalytics.h"
+#include "desktop/DesktopCamera.h"
+#include "desktop/DesktopCameraRoll.h"
 #include "desktop/DesktopDialogs.h"
 #include "desktop/DesktopFileSystem.h"
 #include "desktop/DesktopHttp.h"
+#include "desktop/DesktopImagePicker.h"
 #include "desktop/DesktopInstagram.h"
 #include "desktop/DesktopLinks.h"
 #include "desktop/DesktopPinterest.h"
@@ -19,11 +23,12 @@
 
 namespace zepta {
 
+class StageWindow;
 struct Options;
 
 class DesktopDevice {
 public:
-    DesktopDevice(Application& application, Scheduler& scheduler, QWidget& window, const DeviceFacts& facts,
+    DesktopDevice(Application& application, Scheduler& scheduler, StageWindow& window, const DeviceFacts& facts,
                   const Options& options);
 
     Device& device() { return _device; }
@@ -37,6 +42,10 @@ private:
     DesktopDialogs _dialogs;
     DesktopLinks _links;
     DesktopAnalytics _analytics;
+    DesktopCamera _camera;
+    DesktopCameraRoll _cameraRoll;
+    DesktopImagePicker _picker;
+    DesktopAccelerometer _accelerometer;
     DesktopWebViews _webViews;
     DesktopSocialSharing _social;
     DesktopPinterest _pinterest;

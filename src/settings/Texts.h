@@ -15,6 +15,9 @@ inline const QString ND_VERSION_MESSAGE =
 inline const QString ND_VERSION_YES = "YES - I WANT FRESHNESS";
 inline const QString ND_VERSION_NO = "NO THANKS. I'LL UPDATE LATER";
 
+inline const QString ND_BASIC_ERROR_TITLE = "Oh No!";
+inline const QString ND_BASIC_ERROR_PROCEED = "OK";
+
 inline const QString ND_DELETE_TITLE = "Move to trash";
 inline const QString ND_DELETE_MESSAGE_RESULT = "Your creation is unsaved and will be lost forever. Are you sure?";
 inline const QString ND_DELETE_BUTTON_PROCEED = "YES";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/device/Device.h"
+#include "support/FakeCapture.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeDisk.h"
 #include "support/FakeHttp.h"
@@ -24,6 +25,10 @@ struct FakeDevice {
     FakeDialogs dialogs;
     FakeLinks links;
     FakeAnalytics analytics;
+    FakeCamera camera;
+    FakeCameraRoll cameraRoll;
+    FakeImagePicker picker;
+    FakeAccelerometer accelerometer;
     FakeWebViews webViews;
     FakeSocialSharing social;
     FakePinterest pinterest;
@@ -40,6 +45,10 @@ struct FakeDevice {
         .dialogs = dialogs,
         .links = links,
         .analytics = analytics,
+        .camera = camera,
+        .cameraRoll = cameraRoll,
+        .picker = picker,
+        .accelerometer = accelerometer,
         .webViews = webViews,
         .social = social,
         .pinterest = pinterest,

@@ -3,11 +3,15 @@
 
 namespace zepta {
 
+class Accelerometer;
 class Analytics;
 class Application;
+class Camera;
+class CameraRoll;
 class Dialogs;
 class FileSystem;
 class Http;
+class ImagePicker;
 class Instagram;
 class Links;
 class Pinterest;
@@ -27,6 +31,10 @@ struct Device {
     Dialogs& dialogs;
     Links& links;
     Analytics& analytics;
+    Camera& camera;
+    CameraRoll& cameraRoll;
+    ImagePicker& picker;
+    Accelerometer& accelerometer;
     WebViews& webViews;
     SocialSharing& social;
     Pinterest& pinterest;

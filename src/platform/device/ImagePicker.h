@@ -19,7 +19,7 @@ public:
 
     virtual bool isAvailable() const = 0;
 
-    /// Answers once, after the call has returned.
+    /// A picker that is available answers once, after the call has returned.
     virtual Handle pick(OnPicked onPicked) = 0;
 };
 

@@ -1,0 +1,36 @@
+#include "capture/CreationList.h"
+
+#include "capture/CreationName.h"
+#include "platform/device/FileSystem.h"
+#include "settings/Config.h"
+#include "vo/EffectRegistry.h"
+
+#include <algorithm>
+
+namespace zepta {
+namespace {
+
+bool isCreation(const FileEntry& entry)
+{
+    const QString shape = shapePartOf(fileNameOf(entry.path));
+    const auto isNamed = [&](const EffectRow& row) { return row.name.toLower() == shape; };
+    return entry.size > 0 && std::ranges::any_of(effectRegistry(), isNamed);
+}
+
+} // namespace
+
+QStringList listCreations(FileSystem& files)
+{
+    std::vector<FileEntry> entries = files.list(files.inDocuments(Config::APP_DEVICE_FOLDER_PATH));
+    std::ranges::sort(entries, [](const FileEntry& a, const FileEntry& b) {
+        return a.created != b.created ? a.created > b.created : a.path > b.path;
+    });
+    QStringList paths;
+    for (const FileEntry& entry : entries) {
+        if (isCreation(entry))
+            paths << entry.path;
+    }
+    return paths;
+}
+
+} // namespace zepta

@@ -1,0 +1,18 @@
+/// The names of the files that the app keeps in its folder of the photo gallery.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace zepta {
+
+/// Such as "2024-03-02_09-05-03_space.jpg".
+QString creationName(const QDateTime& time, const QString& effectId);
+
+/// Such as "zepta_purchase_2024-03-02_09-05-03.jpg".
+QString productSnapshotName(const QDateTime& time);
+
+/// The text between the last "_" (or the start) and the last "."; empty when the name has none.
+QString shapePartOf(const QString& fileName);
+
+} // namespace zepta

@@ -1,0 +1,42 @@
+#include "desktop/DesktopCameraRoll.h"
+
+#include <QFileDialog>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace zepta {
+namespace {
+
+QString startFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+} // namespace
+
+Handle DesktopCameraRoll::browseForImage(OnReport onReport)
+{
+    // Some desktops match these patterns by case, and cameras write capitals.
+    const QString patterns = "*.jpg *.jpeg *.png *.webp *.tif *.tiff";
+    auto* dialog = new QFileDialog(&_window, "Import a photo", startFolder(),
+                                   QString("Photos (%1 %2);;All files (*)").arg(patterns, patterns.toUpper()));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setOptions(QFileDialog::ReadOnly | QFileDialog::HideNameFilterDetails);
+
+    const auto onFinished = [dialog, onReport = std::move(onReport)](int result) {
+        dialog->deleteLater();
+        const QString file = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+        onReport({file.isEmpty() ? BrowseReport::Status::cancelled : BrowseReport::Status::selected, {.file = file}});
+    };
+    const QMetaObject::Connection answer = QObject::connect(dialog, &QDialog::finished, dialog, onFinished);
+    dialog->open();
+
+    return Handle::onCancel([dialog = QPointer(dialog), answer] {
+        QObject::disconnect(answer);
+        if (dialog)
+            dialog->deleteLater();
+    });
+}
+
+} // namespace zepta

@@ -1,0 +1,24 @@
+/// The photo gallery of a desktop: its file dialog, starting in Pictures.
+#pragma once
+
+#include "platform/device/CameraRoll.h"
+
+class QWidget;
+
+namespace zepta {
+
+class DesktopCameraRoll : public CameraRoll {
+public:
+    explicit DesktopCameraRoll(QWidget& window) : _window(window) {}
+
+    bool supportsBrowseForImage() const override { return true; }
+    bool supportsAddBitmapData() const override { return true; }
+    Handle browseForImage(OnReport onReport) override;
+    /// File managers and photo viewers watch their folders themselves.
+    void refresh(const QString& /*path*/) override {}
+
+private:
+    QWidget& _window;
+};
+
+} // namespace zepta

@@ -3,6 +3,7 @@
 #include "desktop/DesktopAnalytics.h"
 #include "support/Printers.h"
 
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -60,13 +61,16 @@ struct Loopback : testing::Test {
 
     HttpReply fetch(const HttpRequest& request)
     {
-        std::optional<HttpReply> reply;
-        const Handle transfer = http.send(
-            request, [&](const HttpReply& arrived) { reply = arrived; },
-            [this](double share) { progress.push_back(share); });
-        EXPECT_FALSE(reply) << "answered before send() returned";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 20'000));
-        return reply.value_or(HttpReply{});
+        HttpReply reply;
+        QEventLoop waiting;
+        const auto onReply = [&](const HttpReply& arrived) {
+            reply = arrived;
+            waiting.quit();
+        };
+        const Handle transfer = http.send(request, onReply, [this](double share) { progress.push_back(share); });
+        QTimer::singleShot(20s, &waiting, [&] { waiting.exit(1); });
+        EXPECT_EQ(waiting.exec(), 0) << "no reply after send() had returned";
+        return reply;
     }
 
     QString url(const QString& path = "/") const
@@ -153,11 +157,15 @@ TEST_F(Loopback, ASlowReplyIsNoStall)
 TEST_F(Loopback, DroppingTheHandleEndsTheTransferEvenFromItsOwnCallback)
 {
     const auto unexpected = [](const HttpReply&) { ADD_FAILURE() << "a cancelled request was answered"; };
-    http.get(url("/never-sent"), unexpected).cancel();
+    DesktopHttp patient; // No stall ends the transfer in the handle's place.
+    patient.get(url("/never-sent"), unexpected).cancel();
 
-    answer(response("200 OK", "12345678").chopped(4));
+    serve = [](QTcpSocket& socket) {
+        socket.write(response("200 OK", "xxxxxxxx").chopped(4));
+        QTimer::singleShot(500ms, &socket, [&socket] { socket.write("x"); }); // Qt reports no progress sooner.
+    };
     Handle transfer;
-    transfer = http.get(url(), unexpected, [&](double) { transfer.cancel(); });
+    transfer = patient.get(url(), unexpected, [&](double) { transfer.cancel(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }));
     EXPECT_THAT(received, testing::ElementsAre(StartsWith("GET / ")));
 }

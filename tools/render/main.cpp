@@ -97,7 +97,14 @@ void run(const QCommandLineParser& options)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's warnings about a missing desktop session are of no concern to a program that needs none.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtWarningMsg)
+            std::cerr << message.toStdString() << '\n';
+    });
     const QGuiApplication application(argc, argv);
+
+    qInstallMessageHandler(nullptr);
 
     QCommandLineParser options;
     options.setApplicationDescription("Applies an effect to a picture at its own size.");

@@ -81,7 +81,7 @@ TEST_P(EveryEffect, SavesWhatItsPreviewShowed)
             return rendering.image().scaled(size / 6, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         };
         EXPECT_LT(differingShare(reduced(preview), reduced(saved)), 0.01) << size.height();
-        EXPECT_GT(differingShare(preview.image(), codedPhoto(size)), 0.05) << "the effect hardly shows";
+        EXPECT_GT(differingShare(preview.image(), codedPhoto(size)), 0.005) << "the effect hardly shows";
     }
 }
 

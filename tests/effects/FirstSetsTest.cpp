@@ -136,7 +136,7 @@ TEST(Moshi, SunAndReflectionAreNegatives)
     expectSpots("Effect_24", portrait,
                 {{0.1, 0.10, photo(0.1, 0.1, greyAt(1.1))},
                  {0.2, 0.50, photo(0.214, 0.5, {.contrast = 1.5})},
-                 {0.5, 0.60, photo(0.5, 0.6, greyAt(0.7)).under(white, 0.2).inverted().under(white, 0.2)},
+                 {0.5, 0.60, photo(0.5, 0.6, greyAt(0.7)).inverted()},
                  {0.5, 0.17, photo(0.5, 0.17, grey).inverted(0.8)}});
 }
 

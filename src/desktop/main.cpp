@@ -1,9 +1,11 @@
+#include "controller/FinalZEPTA.h"
 #include "desktop/DesktopApplication.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/Guarded.h"
 #include "desktop/Options.h"
 #include "desktop/SchedulerDriver.h"
 #include "desktop/StageWindow.h"
+#include "platform/time/Random.h"
 #include "settings/Config.h"
 
 #include <QApplication>
@@ -57,6 +59,8 @@ int runApp(const Options& options)
     const DeviceFacts facts{
         .os = profile.os, .dpi = profile.dpi, .resolution = profile.stageSize, .appVersion = Config::VERSION};
     DesktopDevice desktop(application, scheduler, window, facts, options);
+    Random random;
+    const FinalZEPTA app(*stage, desktop.device(), random);
 
     window.show();
     window.activateWindow();

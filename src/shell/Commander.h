@@ -48,6 +48,8 @@ public:
     void popupCameraMenue(bool hideStageHitarea) { showCameraMenue(hideStageHitarea); }
     virtual void hideCameraMenue() = 0;
 
+    /// Starts the submission of the current creation; for a purchase, the product's snapshot goes first.
+    virtual void checkImageUploadedStatus(bool productPurchase) = 0;
     virtual void loadUserGalleryCount() = 0;
     /// The next share of the picture on show uploads it again.
     virtual void deleteCurrentFileUrl() = 0;

@@ -1,0 +1,231 @@
+#include "controller/MenuFlow.h"
+
+#include "capture/DeviceGalleryContent.h"
+#include "controller/CaptureFlow.h"
+#include "controller/FinalZEPTA.h"
+#include "display/HintBox.h"
+#include "display/LoaderOverlay.h"
+#include "display/MainMenue.h"
+#include "display/ToolTip.h"
+#include "effects/EffectMenue.h"
+#include "effects/ResultContent.h"
+#include "share/EmailInputPromptCustom.h"
+#include "share/NewsfeedContent.h"
+#include "share/ShareMenue.h"
+#include "share/UsergalleryContent.h"
+#include "shell/CameraMenue.h"
+#include "vo/ApplicationVO.h"
+
+#include <QJsonObject>
+
+namespace zepta {
+
+MenuFlow::MenuFlow(FinalZEPTA& app) : _app(app)
+{
+    wireBar();
+    wireMenues();
+    wireGuides();
+}
+
+void MenuFlow::wireBar()
+{
+    MainController& controller = _app.controller();
+    MainMenue& bar = _app.mainMenue();
+    const auto resetMenue = [&bar] { bar.resetAll(); };
+    controller.on(ApplicationEvent::CREATE_MENUE, [this](Section section) { createMenue(section); });
+    controller.on(ApplicationEvent::DISABLE_MENUE, [&bar] { bar.disable(); });
+    controller.resultContent->on(ApplicationEvent::ENABLE_MENUE, [&bar] { bar.enable(); });
+    controller.resultContent->on(ApplicationEvent::RESET_MENUE, resetMenue);
+    controller.resultContent->on(ApplicationEvent::ON_DISCARD_PROCESSED, resetMenue);
+    controller.devicegalleryContent->on(ApplicationEvent::ON_DISCARD_PROCESSED, resetMenue);
+    _app.shareMenue().on(ApplicationEvent::RESET_MENUE, resetMenue);
+}
+
+void MenuFlow::wireMenues()
+{
+    const auto unlock = [this] { _app.unlock(); };
+    _app.shareMenue().on(ApplicationEvent::ON_SHAREMENUE_OPENED, unlock);
+    _app.shareMenue().on(ApplicationEvent::ON_SHAREMENUE_CLOSE, [this] { onShareMenueClose(); });
+    _app.shareMenue().on(ApplicationEvent::ON_SHAREMENUE_CLOSED, [this] { onShareMenueClosed(); });
+    _app.cameraMenue().on(ApplicationEvent::ON_CAMERAMENUE_OPENED, unlock);
+    _app.cameraMenue().on(ApplicationEvent::ON_CAMERAMENUE_CLOSED, [this] { onCameraMenueClosed(); });
+}
+
+void MenuFlow::wireGuides()
+{
+    ResultContent& result = *_app.controller().resultContent;
+    UsergalleryContent& usergallery = *_app.controller().usergalleryContent;
+    using Sources = std::initializer_list<EventSource*>;
+    for (EventSource* source : Sources{&result, &usergallery})
+        source->on(ApplicationEvent::SHOW_HINT_BOX, [this](const HintBoxVO& request) { showHint(request); });
+    for (EventSource* source : Sources{&_app.mainMenue(), &_app.effectMenue(), &usergallery})
+        source->on(ApplicationEvent::REMOVE_HINT_BOX, [this] { removeHint(); });
+    result.on(ApplicationEvent::SHOW_TOOL_TIP, [this](ToolTipId type) { showToolTip(type); });
+    result.on(ApplicationEvent::HIDE_TOOL_TIP, [this] { hideToolTip(); });
+}
+
+bool MenuFlow::isIn(Section section) const
+{
+    return _app.controller().currentsection() == section;
+}
+
+void MenuFlow::withGallery(const auto& action)
+{
+    if (isIn(Section::devicegallery))
+        action(*_app.controller().devicegalleryContent);
+    else if (isIn(Section::usergallery))
+        action(*_app.controller().usergalleryContent);
+}
+
+void MenuFlow::createMenue(Section section)
+{
+    _app.mainMenue().create(barTypeOf(section));
+    // Until the first shape is drawn.
+    if (section == Section::result)
+        _app.mainMenue().disable();
+}
+
+void MenuFlow::showShareMenue()
+{
+    ShareMenue& menue = _app.shareMenue();
+    const bool cameraMenueIsOpen = _app.cameraMenue().isOpen();
+    _app.lock();
+    _app.raiseMenue(menue);
+    // A purchase is shared with the panel that is made for pictures which are online.
+    menue.setType(isIn(Section::sharepurchase) ? Section::usergallery : _app.controller().currentsection().value());
+    menue.open(cameraMenueIsOpen);
+    menue.setVisible(true);
+
+    const double height = menue.getCurrentHeight();
+    withGallery([height](auto& gallery) { gallery.shrinkImage(height); });
+    if (isIn(Section::result)) {
+        _app.controller().resultContent->shrinkImage(height);
+        _app.mainMenue().create(BarType::share);
+    }
+    if (cameraMenueIsOpen)
+        hideCameraMenue();
+}
+
+void MenuFlow::hideShareMenue()
+{
+    // The galleries get their picture back in `onShareMenueClose`, which a tap beside the menu reaches too.
+    if (isIn(Section::result))
+        _app.controller().resultContent->resetImage();
+    _app.lock();
+    _app.shareMenue().close();
+}
+
+void MenuFlow::onShareMenueClose()
+{
+    withGallery([](auto& gallery) { gallery.resetImage(); });
+    if (!isIn(Section::newsfeed))
+        return;
+    _app.mainMenue().disableByIndex({2});
+    if (_app.newsfeedReloadWaiting && _app.appVO().galleryDifference() > 0)
+        announceNewSubmissions();
+}
+
+void MenuFlow::onShareMenueClosed()
+{
+    ShareMenue& menue = _app.shareMenue();
+    menue.setVisible(false);
+    _app.mainMenue().deselectByIndex({1});
+    _app.unlock();
+    if (const auto direction = std::exchange(menue.direction, {}))
+        withGallery([&](auto& gallery) { gallery.autoSwipe(*direction); });
+    if (isIn(Section::newsfeed) && !_app.controller().isChangingSection())
+        _app.controller().newsfeedContent->revokeWebView();
+}
+
+void MenuFlow::announceNewSubmissions()
+{
+    _app.controller().newsfeedContent->showStageWebviewNotification(
+        "new_submissions", QJsonObject{{"amount", _app.appVO().galleryDifference()}});
+}
+
+void MenuFlow::showCameraMenue(bool hideStageHitarea)
+{
+    CameraMenue& menue = _app.cameraMenue();
+    const bool shareMenueIsOpen = _app.shareMenue().isOpen();
+    _app.lock();
+    _app.raiseMenue(menue);
+    menue.open(shareMenueIsOpen, hideStageHitarea);
+    menue.setVisible(true);
+
+    _app.mainMenue().disableByIndex({1});
+    if (shareMenueIsOpen) {
+        hideShareMenue();
+        _app.shareMenue().reOpen = true;
+    }
+    if (isIn(Section::result))
+        _app.mainMenue().create(BarType::newPhoto);
+}
+
+void MenuFlow::hideCameraMenue()
+{
+    _app.lock();
+    _app.cameraMenue().close();
+}
+
+void MenuFlow::onCameraMenueClosed()
+{
+    _app.cameraMenue().setVisible(false);
+    if (std::exchange(_app.shareMenue().reOpen, false)) {
+        _app.shareMenue().swapText(true);
+        showShareMenue();
+        return;
+    }
+    _app.unlock();
+    _app.mainMenue().deselectByIndex({1});
+}
+
+bool MenuFlow::closeMenues()
+{
+    const bool shareMenue = _app.shareMenue().isOpen();
+    const bool prompt = _app.emailInput().isOpen();
+    const bool cameraMenue = _app.cameraMenue().isOpen();
+    const bool effectMenue = _app.effectMenue().isOpen();
+    if (!shareMenue && !prompt && !cameraMenue && !effectMenue && !_app.hintBox().isOpen())
+        return false;
+
+    if (shareMenue)
+        hideShareMenue();
+    removeHint();
+    if (prompt)
+        _app.emailInput().hideMenue();
+    if (_app.overlay().isOpen())
+        _app.hideOverlay();
+    if (cameraMenue) {
+        _app.shareMenue().reOpen = false;
+        hideCameraMenue();
+    }
+    if (effectMenue)
+        _app.captureFlow().hideEffectMenue();
+    return true;
+}
+
+void MenuFlow::showHint(const HintBoxVO& request)
+{
+    _app.hintBox().display(request);
+    _app.raise(_app.hintBox());
+}
+
+void MenuFlow::removeHint()
+{
+    _app.hintBox().removeHint();
+}
+
+void MenuFlow::showToolTip(ToolTipId type)
+{
+    if (_app.appVO().tooltipSeen() == "true")
+        return;
+    _app.mainMenue().selectByIndex({1});
+    _app.toolTip().open(type);
+}
+
+void MenuFlow::hideToolTip()
+{
+    _app.toolTip().close();
+}
+
+} // namespace zepta

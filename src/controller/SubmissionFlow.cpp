@@ -1,0 +1,189 @@
+#include "controller/SubmissionFlow.h"
+
+#include "capture/CreationName.h"
+#include "controller/FinalZEPTA.h"
+#include "controller/MainController.h"
+#include "display/MainMenue.h"
+#include "display/ProgressBar.h"
+#include "events/ApplicationEvent.h"
+#include "platform/data/Json.h"
+#include "platform/device/Device.h"
+#include "platform/device/FileSystem.h"
+#include "platform/device/Http.h"
+#include "platform/device/Reachability.h"
+#include "services/FileSaveToServerManager.h"
+#include "services/InternetConnectionManager.h"
+#include "services/SubmittedImagesManager.h"
+#include "share/EmailInputPromptCustom.h"
+#include "share/ShareMenue.h"
+#include "shell/AbstractContent.h"
+#include "shop/ProductImageSaveManager.h"
+#include "vo/ApplicationVO.h"
+
+namespace zepta {
+
+namespace {
+
+constexpr int DELETE_BUTTON = 0;
+constexpr int SHARE_BUTTON = 2;
+
+Form submissionForm(const ApplicationVO& appVO, bool productPurchase)
+{
+    return {
+        {"email", appVO.userName()},
+        {"guid", appVO.guid()},
+        {"tooltipSeen", appVO.tooltipSeen()},
+        {"shakeNotificationSeen", appVO.shakeNotificationSeen()},
+        {"name", appVO.fbName.isEmpty() ? "null" : appVO.fbName},
+        {"fid", appVO.currentFileID},
+        {"url", appVO.currentFileURL},
+        {"lat", appVO.currentLatitude},
+        {"long", appVO.currentLongitude},
+        {"file_name", fileNameOf(appVO.currentFile)},
+        {"version", appVO.version},
+        {"submissionType", productPurchase ? "6" : "5"},
+        {"devicetype", appVO.getDeviceInfoJSON()},
+        {"os", appVO.os},
+    };
+}
+
+} // namespace
+
+SubmissionFlow::SubmissionFlow(FinalZEPTA& app) : _app(app), _appVO(app.appVO())
+{
+    _listeners +=
+        app.emailInput().listen(ApplicationEvent::ON_CONTEST_EMAIL_DIALOG_VALID, [this](const QString& address) {
+            _appVO.setFbEmail(address);
+            checkImageUploadedStatus();
+        });
+    _listeners += app.productImageSaveManager().listen(ApplicationEvent::ON_PRODUCTIMAGE_SAVE_COMPLETE,
+                                                       [this] { onProductImageSaveComplete(); });
+    _listeners += app.controller().listen(ApplicationEvent::DISABLE_MENUE, [this] { stop(); });
+}
+
+SubmissionFlow::~SubmissionFlow() = default;
+
+void SubmissionFlow::showContestPrompt()
+{
+    _app.unlock();
+    _app.raise(_app.emailInput());
+    _app.emailInput().showDialog();
+
+    MainMenue& bar = _app.mainMenue();
+    if (_app.controller().currentsection() == Section::devicegallery) {
+        bar.disableByIndex({DELETE_BUTTON});
+    } else if (_app.controller().currentsection() == Section::result) {
+        bar.create(BarType::emailinput);
+        bar.selectByIndex({SHARE_BUTTON});
+    }
+}
+
+void SubmissionFlow::checkImageUploadedStatus(bool pProductPurchase)
+{
+    _productPurchase = pProductPurchase;
+    if (_productPurchase) {
+        _app.productImageSaveManager().start(_appVO.currentProductBitmapData);
+    } else if (_appVO.currentFileURL.isEmpty()) {
+        uploadImage();
+    } else {
+        _app.showOverlay();
+        _timer = _app.scheduler().after(Config::DEFAULT_TWEEN_DURATION, [this] { sendUserInfoToBackend(); });
+    }
+}
+
+void SubmissionFlow::onProductImageSaveComplete()
+{
+    if (_appVO.drupalFileURL.isEmpty())
+        uploadImage();
+    else
+        _app.changeSection(Section::checkout);
+}
+
+void SubmissionFlow::uploadImage()
+{
+    _app.progress().reset();
+    _app.controller().currentsectionContent().setAlpha(0);
+    // A swipe that waits for the menu to close would make another creation the current one.
+    _app.shareMenue().direction.reset();
+    _app.hideShareMenue();
+
+    _internetConnectionManager = std::make_unique<InternetConnectionManager>(_app.device().http, _app.device().network);
+    _internetConnectionManager->on(ApplicationEvent::ON_ZEPTA_ONLINE_STATUS_RECIEVED,
+                                   [this](bool siteAnswers) { verifiedUpload(siteAnswers); });
+    _internetConnectionManager->init();
+}
+
+void SubmissionFlow::verifiedUpload(bool siteAnswers)
+{
+    _internetConnectionManager.reset();
+    if (!_app.device().network.isReachable())
+        return _app.showError(ErrorCode::network_error);
+    if (!siteAnswers)
+        return _app.showError(ErrorCode::error_upload);
+
+    const auto fail = [this](ErrorCode code) {
+        stop();
+        _app.showError(code);
+    };
+    using Upload = FileSaveToServerManagerEvent;
+    _uploader = std::make_unique<FileSaveToServerManager>(_app.device(), _app.scheduler());
+    _uploader->on(Upload::ON_IMAGE_UPLOAD_PROGRESS, [this](double share) { _app.progress().update(share); });
+    _uploader->on(Upload::ON_IMAGE_UPLOAD_COMPLETE, [this](const UploadReply& reply) { onImageUploadComplete(reply); });
+    _uploader->on(Upload::ON_IMAGE_UPLOAD_ERROR, fail);
+    _uploader->upload(_appVO.currentFile, shapePartOf(fileNameOf(_appVO.currentFile)));
+    _timer = _app.scheduler().after(Config::UPLOAD_TIMEOUT, [fail] { fail(ErrorCode::upload_timeout); });
+}
+
+void SubmissionFlow::onImageUploadComplete(const UploadReply& reply)
+{
+    _appVO.currentFileURL = reply.uri_full;
+    _appVO.currentFileID = reply.fid;
+    stop();
+    _app.progress().setType(ProgressType::post);
+    sendUserInfoToBackend();
+}
+
+void SubmissionFlow::sendUserInfoToBackend()
+{
+    for (QString* coordinate : {&_appVO.currentLatitude, &_appVO.currentLongitude}) {
+        if (coordinate->isEmpty() || *coordinate == "null")
+            *coordinate = "0";
+    }
+    _userIsWaiting = true;
+    _submission = _app.device().http.postForm(
+        Config::URL_APPLY_CONTEST, submissionForm(_appVO, _productPurchase),
+        [this, fileName = fileNameOf(_appVO.currentFile)](const HttpReply& reply) { onDrupalReply(reply, fileName); });
+}
+
+void SubmissionFlow::onDrupalReply(const HttpReply& reply, const QString& fileName)
+{
+    const QJsonValue answer = reply.json().value_or(QJsonValue());
+    const bool succeeded = answer["result"] == "success";
+    const QString page = json::text(answer["url"]);
+    const QString image = json::text(answer["image_url"]);
+    const QString nid = json::text(answer["nid"]);
+
+    // A record that has reached the site counts even if the user has moved on, but then it moves nothing on screen.
+    if (succeeded)
+        _app.submittedImagesManager().write(fileName, page, image, nid);
+    if (!_userIsWaiting)
+        return;
+    if (!succeeded)
+        return _app.showError(answer.isNull() ? ErrorCode::db_error : errorCodeNamed(json::text(answer["errorcode"])));
+
+    _appVO.shareCode = json::text(answer["code"]);
+    _appVO.drupalFileURL = page;
+    _appVO.drupalImageFileURL = image;
+    _appVO.drupalFileNID = nid;
+    _app.changeSection(_productPurchase ? Section::checkout : Section::share);
+}
+
+void SubmissionFlow::stop()
+{
+    _userIsWaiting = false;
+    _internetConnectionManager.reset();
+    _uploader.reset();
+    _timer.cancel();
+}
+
+} // namespace zepta

@@ -58,7 +58,10 @@ SubmissionFlow::SubmissionFlow(FinalZEPTA& app) : _app(app), _appVO(app.appVO())
         });
     _listeners += app.productImageSaveManager().listen(ApplicationEvent::ON_PRODUCTIMAGE_SAVE_COMPLETE,
                                                        [this] { onProductImageSaveComplete(); });
-    _listeners += app.controller().listen(ApplicationEvent::DISABLE_MENUE, [this] { stop(); });
+    _listeners += app.controller().listen(ApplicationEvent::DISABLE_MENUE, [this] {
+        stop();
+        _app.productImageSaveManager().cancel();
+    });
 }
 
 SubmissionFlow::~SubmissionFlow() = default;

@@ -1,0 +1,173 @@
+#include "ShopFixture.h"
+
+#include "shop/ShopContent.h"
+#include "shop/ShopProduct.h"
+
+namespace zepta {
+namespace {
+
+using ShopContentTest = ShopFixture;
+
+TEST_F(ShopContentTest, WaitsForWhatIsMissingThenSlidesInUnderTheLock)
+{
+    app.http.answer(photoUrl, encodeJpeg(picture({60, 60})), 12s);
+    app.start();
+    askForShop(app);
+    app.wait(3.9s);
+    EXPECT_TRUE(app.shows(Config::TEXT_PROGRESS_BAR_SHOP));
+    EXPECT_EQ(app.bar(), "back new (shop)");
+    EXPECT_FALSE(app.isLocked());
+
+    app.wait(0.75s);
+    EXPECT_TRUE(app.isLocked());
+    EXPECT_EQ(app.bar(), "back new (shop)");
+    app.wait(0.1s);
+    EXPECT_FALSE(app.isLocked());
+    EXPECT_EQ(app.bar(), "back new shop");
+    EXPECT_EQ(card(), "Bag");
+    EXPECT_EQ(app.http.requestsTo(photoUrl).size(), 1U);
+}
+
+TEST_F(ShopContentTest, AListThatFailedAtTheStartIsFetchedOnEntry)
+{
+    app.http.refuse(Config::DRUPAL_PRODUCTS_PATH_GET);
+    app.start();
+    EXPECT_EQ(app.section(), Section::newsfeed);
+
+    app.http.answer(Config::DRUPAL_PRODUCTS_PATH_GET, R"([{"title": "Mug"}])", 5s);
+    enterShop();
+    EXPECT_TRUE(app.shows(Config::TEXT_PROGRESS_BAR_SHOP_INIT));
+    app.settle();
+    swipe(SwipeDirection::left);
+    EXPECT_EQ(card(), "Mug");
+    EXPECT_FALSE(app.isLocked());
+}
+
+TEST_F(ShopContentTest, EveryDeadEndIsTheShopError)
+{
+    const std::function<void()> faults[] = {
+        [&] { app.http.refuse(Config::DRUPAL_PRODUCTS_PATH_GET); },
+        [&] { app.http.answer(Config::DRUPAL_PRODUCTS_PATH_GET, "<html>"); },
+        [&] { app.http.answer(Config::DRUPAL_PRODUCTS_PATH_GET, "[]"); },
+        [&] { app.http.answer(Config::DRUPAL_PRODUCTS_PATH_GET, R"([{"min_width": 5000}])"); },
+        [&] { app.http.refuse(photoUrl, 10s); },
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(&fault - faults);
+        stock(app);
+        fault();
+        app.start();
+        enterShop();
+        expectError(ErrorCode::shop_error);
+    }
+}
+
+TEST_F(ShopContentTest, PicturesThatArriveAfterTheUserLeftChangeNothing)
+{
+    app.http.answer(photoUrl, encodeJpeg(picture({60, 60})), 20s);
+    app.start();
+    enterShop();
+    app.tapBar(BarButton::back);
+    app.settle();
+    const QString bar = app.bar();
+    app.wait(20s);
+    EXPECT_EQ(app.section(), Section::devicegallery);
+    EXPECT_EQ(app.bar(), bar);
+    EXPECT_FALSE(app.isLocked());
+}
+
+TEST_F(ShopContentTest, TheCarouselWrapsAndKeepsItsPlaceWhileThatProductFits)
+{
+    app.start();
+    enterShop();
+    swipe(SwipeDirection::right);
+    EXPECT_EQ(card(), "Poster");
+    swipe(SwipeDirection::up);
+    swipe(SwipeDirection::left);
+    EXPECT_EQ(card(), "Bag");
+
+    swipe(SwipeDirection::right);
+    enterShop();
+    EXPECT_EQ(card(), "Poster");
+    enterShop(899);
+    EXPECT_EQ(card(), "Bag");
+}
+
+TEST_F(ShopContentTest, TheBarFollowsTheFaceAndACardComesBackOnItsFront)
+{
+    app.start();
+    enterShop();
+    app.tapAt({240, 400});
+    app.settle();
+    EXPECT_EQ(app.bar(), "back new [shop]");
+    app.tapText("NO DESCRIPTION SET");
+    app.settle();
+    EXPECT_EQ(app.bar(), "back new shop");
+
+    flip();
+    EXPECT_TRUE(app.shows(Config::TEXT_SHOP_NOW_BUTTON));
+    swipe(SwipeDirection::left);
+    swipe(SwipeDirection::right);
+    EXPECT_EQ(app.bar(), "back new shop");
+    EXPECT_FALSE(app.shows(Config::TEXT_SHOP_NOW_BUTTON));
+}
+
+TEST_F(ShopContentTest, TheBackKeyDuringAMoveKeepsTheLockUntilTheNextSectionShows)
+{
+    app.start();
+    const std::function<void()> moves[] = {
+        [&] { app.swipe(SwipeDirection::left); },
+        [&] { app.tapBar(BarButton::shop); },
+        [&] {
+            askForShop(app);
+            app.wait(1.3s);
+        },
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(&move - moves);
+        enterShop();
+        move();
+        app.wait(0.1s);
+        app.pressBack();
+        app.wait(0.85s);
+        EXPECT_TRUE(app.isLocked());
+        app.settle();
+        EXPECT_EQ(app.section(), Section::devicegallery);
+        EXPECT_FALSE(app.isLocked());
+    }
+}
+
+TEST_F(ShopContentTest, WordyProductsFitTheCardOnEveryDevice)
+{
+    const QString title = "An extraordinarily large stretched canvas";
+    const QString description = QString("HAND MADE AND BUILT TO LAST. ").repeated(8);
+    const QStringList sizes{"30x40cm", "S", "M", "L", "XL", "2XL", "3XL", "4XL", "5XL"};
+    for (const TestProfile& profile : TestProfile::all()) {
+        SCOPED_TRACE(profile.name);
+        TestApp shop(profile);
+        shop.http.answer(Config::DRUPAL_PRODUCTS_PATH_GET,
+                         QString(R"([{"title": "%1", "price": 9, "description": "%2", "size": "%3"}])")
+                             .arg(title, description, sizes.join(','))
+                             .toUtf8());
+        shop.start();
+        askForShop(shop);
+        shop.settle();
+        shop.tapBar(BarButton::shop);
+        shop.settle();
+
+        const ShopProduct& shown = *shop.main().controller().shopContent->currentItem();
+        const QRectF column(shown.nativeX - 1, 0, shown.getWidth() + 2, shop.main().mainMenue().y());
+        double bottom = 0;
+        for (const QString& text : {Config::SHOP_HEADLINE, description, sizes.first(), Config::TEXT_SHOP_NOW_BUTTON,
+                                    title + "    9" + titleTail}) {
+            const Node* node = shop.findText(text);
+            ASSERT_TRUE(node) << qPrintable(text);
+            const QRectF bounds = stageBounds(*node);
+            EXPECT_TRUE(column.contains(bounds) && bounds.top() >= bottom) << qPrintable(text);
+            bottom = bounds.bottom();
+        }
+    }
+}
+
+} // namespace
+} // namespace zepta

@@ -239,12 +239,12 @@ TEST(Origami, FacetsTurnAboutTheirPivotsOverTheMirroredQuarter)
 
 TEST(Volte, EachBoxTurnsAQuarterFurtherAboutAPivotMeasuredInHeights)
 {
-    expectSpots("Effect_34", portrait,
-                {{0.50, 0.10, photo(0.5, 0.1, {.saturation = 0.8, .brightness = 0.8})},
-                 {0.45, 0.30, photo(0.45, 0.35)},
-                 {0.80, 0.45, photo(0.433, 0.325)},
-                 {0.45, 0.70, photo(0.55, 0.35)},
-                 {0.20, 0.45, photo(0.567, 0.325)}});
+    expectSpots("Effect_34", {400, 1200},
+                {{0.50, 0.300, photo(0.5, 0.3, {.saturation = 0.8, .brightness = 0.8})},
+                 {0.45, 0.417, photo(0.45, 0.467)},
+                 {0.80, 0.467, photo(0.4, 0.45)},
+                 {0.45, 0.583, photo(0.55, 0.467)},
+                 {0.20, 0.467, photo(0.6, 0.45)}});
 }
 
 TEST(Loop, FramesGainContrastInwardsAndTheSignInverts)

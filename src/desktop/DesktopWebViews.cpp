@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLibrary>
+#include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QPointer>
 
 #include <unistd.h>
+
+// Exported by Qt Gui for the web engine, but declared in no public header.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace zepta {
 
@@ -17,6 +22,11 @@ namespace {
 /// The engine is a module beside the program, since merely linking it would slow every start several times over.
 Browser* createBrowser(QWidget& window, WebView::Navigation navigation)
 {
+    // The engine insists on a shared GL context even when it draws in software. Qt's own way to one loads the graphics
+    // driver at every start; one that is never created will do.
+    if (!QOpenGLContext::globalShareContext())
+        qt_gl_set_global_share_context(new QOpenGLContext);
+
     QLibrary engine(QCoreApplication::applicationDirPath() + "/zepta-webengine");
     if (auto* create = reinterpret_cast<Browser::Factory*>(engine.resolve("zeptaCreateBrowser")))
         return create(window, navigation);
@@ -123,6 +133,7 @@ DesktopWebViews::DesktopWebViews(QWidget& window, std::function<QSize()> stageSi
 {
     // Drawing in software keeps the window a plain one: a GPU surface would make it close and open anew.
     qputenv("QT_QUICK_BACKEND", "software");
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     // Chromium refuses to run its sandbox as root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -62,6 +62,8 @@ void MenuFlow::wireGuides()
         source->on(ApplicationEvent::REMOVE_HINT_BOX, [this] { removeHint(); });
     result.on(ApplicationEvent::SHOW_TOOL_TIP, [this](ToolTipId type) { showToolTip(type); });
     result.on(ApplicationEvent::HIDE_TOOL_TIP, [this] { hideToolTip(); });
+    // The back key leaves a section without the press on the bar that would close the tool tip.
+    _app.controller().on(ApplicationEvent::DISABLE_MENUE, [this] { hideToolTip(); });
 }
 
 bool MenuFlow::isIn(Section section) const

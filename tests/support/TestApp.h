@@ -81,6 +81,11 @@ private:
 /// The node's bounds on the stage.
 QRectF stageBounds(const Node& node);
 
+inline void PrintTo(const TestProfile& profile, std::ostream* out)
+{
+    *out << profile.name;
+}
+
 inline void PrintTo(Section section, std::ostream* out)
 {
     *out << nameOf(section).toStdString();

@@ -184,7 +184,7 @@ void ActionFlow::leaveResult()
         return;
     if (result.isSaved())
         _app.changeSection(Section::newsfeed);
-    else
+    else if (!_app.isLocked()) // From the tap on a shape until the menu has closed and the change begins.
         result.approveDiscard();
 }
 

@@ -29,22 +29,30 @@ std::unique_ptr<QAccelerometer> realSensor()
 } // namespace
 
 DesktopAccelerometer::DesktopAccelerometer(StageWindow& window)
-    : _sensor(realSensor()), _keys(window.listen(StageWindow::KEY_PRESSED, [this](int key) { onKeyPressed(key); }))
+    : _keys(window.listen(StageWindow::KEY_PRESSED, [this](int key) { onKeyPressed(key); }))
 {
-    if (!_sensor)
-        return;
-    QObject::connect(_sensor.get(), &QSensor::readingChanged, [this] {
-        const QAccelerometerReading& reading = *_sensor->reading();
-        _samples.dispatch(SAMPLE, {reading.x() / GRAVITY, reading.y() / GRAVITY, reading.z() / GRAVITY});
-    });
 }
 
 DesktopAccelerometer::~DesktopAccelerometer() = default;
 
 Handle DesktopAccelerometer::subscribe(OnSample onSample)
 {
+    if (!std::exchange(_sensorSought, true))
+        connectSensor();
     countSubscribers(+1);
     return Handle::onCancel([this, listener = _samples.listen(SAMPLE, std::move(onSample))] { countSubscribers(-1); });
+}
+
+/// Loads Qt's sensor plugins, which is why it waits for the first subscriber.
+void DesktopAccelerometer::connectSensor()
+{
+    _sensor = realSensor();
+    if (!_sensor)
+        return;
+    QObject::connect(_sensor.get(), &QSensor::readingChanged, [this] {
+        const QAccelerometerReading& reading = *_sensor->reading();
+        _samples.dispatch(SAMPLE, {reading.x() / GRAVITY, reading.y() / GRAVITY, reading.z() / GRAVITY});
+    });
 }
 
 void DesktopAccelerometer::onKeyPressed(int key)

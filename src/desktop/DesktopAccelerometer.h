@@ -21,6 +21,7 @@ public:
     Handle subscribe(OnSample onSample) override;
 
 private:
+    void connectSensor();
     void onKeyPressed(int key);
     void countSubscribers(int change);
 
@@ -28,6 +29,7 @@ private:
     EventSource _samples;
     Handle _keys;
     int _subscribers = 0;
+    bool _sensorSought = false;
 };
 
 } // namespace zepta

@@ -88,6 +88,7 @@ void ResultContent::removeContent()
 {
     setState(State::away);
     _parts.discardDialog.cancel();
+    dispatch(ApplicationEvent::HIDE_TOOL_TIP);
     AbstractContent::removeContent();
 }
 

@@ -9,8 +9,20 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+namespace {
+bool renamesFail = false;
+}
+
+/// Takes the place of the C library's function in this program, for Qt as well.
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    errno = EIO;
+    return renamesFail ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
 
 namespace zepta {
 namespace {
@@ -51,7 +63,7 @@ TEST_F(Storage, WritesListsAndRemovesPlainFilesOnly)
     EXPECT_TRUE(files.remove(path));
 }
 
-TEST_F(Storage, AFullDiskLeavesTheOldFileWhole)
+TEST_F(Storage, AFullDiskOrAFailedRenameLeavesTheOldFileWhole)
 {
     const QString path = files.inDocuments("file");
     ASSERT_TRUE(files.write(path, "old"));
@@ -65,8 +77,11 @@ TEST_F(Storage, AFullDiskLeavesTheOldFileWhole)
     const bool direct = files.write(path, QByteArray(1'000'000, 'x'));
     setrlimit(RLIMIT_FSIZE, &roomy);
     std::signal(SIGXFSZ, handler);
+    renamesFail = true;
+    const bool renamed = files.write(path, "new");
+    renamesFail = false;
 
-    EXPECT_FALSE(buffered || direct);
+    EXPECT_FALSE(buffered || direct || renamed);
     EXPECT_EQ(files.read(path), "old");
     EXPECT_EQ(files.list(folder.path()).size(), 1);
 }

@@ -29,7 +29,8 @@ struct Capture : ModelFixture {
                         [this](const GoogleAnalyticsTrackerObject& hit) { events << hit.message; });
         }
         cuiManager.on(CameraUIManagerEvent::ON_PHOTO_LOADED, [this](const Photo& taken) { photo = taken; });
-        crManager.on(CameraRollManagerEvent::ON_GALLERY_IMAGE_SELECTED, [this](const Photo& picked) { photo = picked; });
+        crManager.on(CameraRollManagerEvent::ON_GALLERY_IMAGE_SELECTED,
+                     [this](const Photo& picked) { photo = picked; });
     }
 
     void record(EventSource& manager, const auto&... types)
@@ -83,11 +84,16 @@ TEST_F(Capture, PhotosAreStoodUpright)
         double byCamera, byGallery;
     };
     const Case cases[] = {
-        {LANDSCAPE, 1, "NORMAL", 90, 90},         {PORTRAIT, 1, "NORMAL", 0, 0},
-        {LANDSCAPE, 3, "UPSIDE_DOWN", -90, 90},   {PORTRAIT, 3, "UPSIDE_DOWN", 0, 0},
-        {LANDSCAPE, 6, "ROTATED_LEFT", 90, 90},   {PORTRAIT, 6, "ROTATED_LEFT", 90, 90},
-        {LANDSCAPE, 8, "ROTATED_RIGHT", -90, -90}, {PORTRAIT, 8, "ROTATED_RIGHT", -90, -90},
-        {SQUARE, 6, "ROTATED_LEFT", 90, 90},      {SQUARE, 9, "UNKNOWN", 0, 0},
+        {LANDSCAPE, 1, "NORMAL", 90, 90},
+        {PORTRAIT, 1, "NORMAL", 0, 0},
+        {LANDSCAPE, 3, "UPSIDE_DOWN", -90, 90},
+        {PORTRAIT, 3, "UPSIDE_DOWN", 0, 0},
+        {LANDSCAPE, 6, "ROTATED_LEFT", 90, 90},
+        {PORTRAIT, 6, "ROTATED_LEFT", 90, 90},
+        {LANDSCAPE, 8, "ROTATED_RIGHT", -90, -90},
+        {PORTRAIT, 8, "ROTATED_RIGHT", -90, -90},
+        {SQUARE, 6, "ROTATED_LEFT", 90, 90},
+        {SQUARE, 9, "UNKNOWN", 0, 0},
         {LANDSCAPE, 2, "2", 90, 90},
     };
     for (const Case& c : cases) {
@@ -124,9 +130,9 @@ TEST_F(Capture, TheCameraReportsInOrderAndCarriesThePosition)
 TEST_F(Capture, OnlyTheLowerCaseXmpOrientationOverrulesExif)
 {
     const QByteArray turned = withExif(markedJpeg(), 6);
-    import(file(withXmp(turned, {{"Orientation", QString("ZIZARAROD")}})));
+    import(file(withXmp(turned, {{ "Orientation", QString("ZIZARAROD") }})));
     EXPECT_EQ(photo.image->rotation(), 90);
-    import(file(withXmp(turned, {{"orientation", QString("ZIZARAROD")}})));
+    import(file(withXmp(turned, {{ "orientation", QString("ZIZARAROD") }})));
     EXPECT_EQ(photo.image->rotation(), 0);
 }
 

@@ -92,7 +92,8 @@ TEST_F(CreationFiles, AreListedNewestFirstWithoutForeignOrEmptyFiles)
     const QStringList expected{disk.put(FOLDER + "zack.png", jpeg, now.addSecs(9)),
                                disk.put(FOLDER + "b_fold.jpg", jpeg, now), disk.put(FOLDER + "a_fold.jpg", jpeg, now),
                                disk.put(FOLDER + "z_space.jpg", jpeg, now.addSecs(-9))};
-    for (const char* foreign : {"zepta_purchase_2024-06-15_12-00-00.jpg", "a_Zack.jpg", "a_zack", "a.jpg_zack", "x.jpg"})
+    for (const char* foreign :
+         {"zepta_purchase_2024-06-15_12-00-00.jpg", "a_Zack.jpg", "a_zack", "a.jpg_zack", "x.jpg"})
         disk.put(FOLDER + foreign, jpeg);
     disk.put(FOLDER + "empty_zack.jpg", {});
     EXPECT_EQ(listCreations(disk), expected);

@@ -7,11 +7,11 @@
 #include "support/FakeDialogs.h"
 #include "support/Photos.h"
 
+#include <QCameraDevice>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMediaDevices>
-#include <QCameraDevice>
 
 namespace zepta {
 namespace {

@@ -46,6 +46,7 @@ public:
 
         QCoreApplication::instance()->installEventFilter(this);
         place();
+        setFocused(false);
         _browser->show();
     }
 
@@ -95,12 +96,14 @@ private:
         _browser->setGeometry(geometry);
     }
 
+    /// A disabled view cannot take the keys from the window, not even through the Tab key.
     void setFocused(bool focused)
     {
+        if (_browser->isAncestorOf(_window.focusWidget()))
+            _window.setFocus();
+        _browser->setEnabled(focused);
         if (focused)
             _browser->setFocus();
-        else if (_browser->isAncestorOf(_window.focusWidget()))
-            _window.setFocus();
     }
 
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -141,6 +144,9 @@ DesktopWebViews::DesktopWebViews(QWidget& window, std::function<QSize()> stageSi
 
 std::unique_ptr<WebView> DesktopWebViews::create(const QRect& viewport, WebView::Navigation navigation)
 {
+    // The engine's start holds up this thread for a moment, which the user should spend on the waiting screen.
+    if (!std::exchange(_engineStarted, true))
+        _window.repaint();
     return std::make_unique<DesktopWebView>(_window, _stageSize, viewport, navigation);
 }
 

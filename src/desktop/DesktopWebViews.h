@@ -19,6 +19,7 @@ public:
 private:
     QWidget& _window;
     std::function<QSize()> _stageSize;
+    bool _engineStarted = false;
 };
 
 } // namespace zepta

@@ -112,6 +112,7 @@ TEST_F(RealWebView, LiesOverItsPartOfTheScaledStageAndLeavesEscapeToTheWindow)
 
     view->setShown(false);
     EXPECT_FALSE(isGreenAt(window.grab().toImage(), {100, 200}));
+    QTest::keyClick(&window, Qt::Key_Tab);
     EXPECT_EQ(window.focusWidget(), &window);
 }
 

@@ -29,11 +29,11 @@ const QImage& fullPhoto()
     return photo;
 }
 
-double timeOf(const std::function<void()>& work)
+double timeOf(const std::function<void()>& work, int runs)
 {
     using Clock = std::chrono::steady_clock;
     auto best = Clock::duration::max();
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < runs; ++run) {
         const auto start = Clock::now();
         work();
         best = std::min(best, Clock::now() - start);

@@ -14,7 +14,7 @@ QImage grainyPhoto(QSize size);
 const QImage& fullPhoto();
 
 /// The best of a few runs, in milliseconds.
-double timeOf(const std::function<void()>& work);
+double timeOf(const std::function<void()>& work, int runs = 3);
 /// How long `fullPhoto` takes to encode at the quality of a creation.
 double jpegTime();
 

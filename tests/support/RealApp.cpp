@@ -1,0 +1,86 @@
+#include "support/RealApp.h"
+
+#include <QDeadlineTimer>
+#include <QPoint>
+#include <QThread>
+#include <QtEndian>
+
+#include <stdexcept>
+
+namespace zepta {
+
+namespace {
+
+constexpr int screenWidth = 800;
+constexpr int screenHeight = 1400;
+constexpr int patienceMs = 60'000;
+
+void stop(QProcess& process)
+{
+    process.terminate();
+    process.waitForFinished();
+}
+
+} // namespace
+
+RealApp::RealApp() : _screenFile(_folder.filePath("Xvfb_screen0"))
+{
+    const QString screen = QString("%1x%2x24").arg(screenWidth).arg(screenHeight);
+    _server.start("Xvfb",
+                  {"-displayfd", "1", "-noreset", "-nocursor", "-screen", "0", screen, "-fbdir", _folder.path()});
+    while (!_server.canReadLine() && _server.waitForReadyRead(patienceMs)) {
+    }
+    if (!_server.canReadLine() || !_screenFile.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Xvfb did not start: " + _server.readAllStandardError().toStdString());
+    _environment.insert("DISPLAY", ':' + QString(_server.readLine().trimmed()));
+    _environment.insert("QT_QPA_PLATFORM", "xcb");
+
+    // The server keeps the screen in this file, whose last bytes are the pixels.
+    constexpr qint64 size = qint64{screenWidth} * screenHeight * sizeof(QRgb);
+    _pixels = _screenFile.map(_screenFile.size() - size, size);
+}
+
+RealApp::~RealApp()
+{
+    stop(_program);
+    stop(_server);
+}
+
+void RealApp::launch(const QStringList& options)
+{
+    stop(_program);
+    _program.setProcessEnvironment(_environment);
+    _program.setProcessChannelMode(QProcess::ForwardedChannels);
+    _program.start(ZEPTA_PROGRAM, QStringList{"--data-dir", _folder.filePath("data")} + options);
+}
+
+void RealApp::input(const QString& commands)
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(_environment);
+    xdotool.start("xdotool", commands.split(' '));
+    if (!xdotool.waitForFinished(patienceMs) || xdotool.exitCode() != 0)
+        throw std::runtime_error("xdotool failed: " + commands.toStdString());
+}
+
+QRgb RealApp::pixel(QPoint position) const
+{
+    return qFromUnaligned<QRgb>(_pixels + (position.y() * screenWidth + position.x()) * sizeof(QRgb)) & RGB_MASK;
+}
+
+bool RealApp::waitForPixel(QPoint position, QRgb color) const
+{
+    for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(1)) {
+        if (pixel(position) == color)
+            return true;
+    }
+    return false;
+}
+
+int RealApp::waitForExit()
+{
+    const bool ended = _program.state() == QProcess::NotRunning || _program.waitForFinished(patienceMs);
+    return ended && _program.exitStatus() == QProcess::NormalExit ? _program.exitCode() : -1;
+}
+
+} // namespace zepta

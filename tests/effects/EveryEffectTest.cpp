@@ -1,4 +1,6 @@
 #include "Rendering.h"
+#include "platform/scene/Clip.h"
+#include "platform/scene/Shape.h"
 #include "vo/EffectRegistry.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +120,37 @@ TEST_P(EveryEffect, SharesThePixelsOfThePhotoAndLeavesNothingBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryEffect, testing::Range(0, effectCount), testing::PrintToStringParamName());
+
+/// Whether the view reaches every corner of its window that is on the canvas, give or take the whole-pixel centring.
+bool fillsItsWindow(const Bitmap& view, const QRectF& canvas)
+{
+    const QPolygonF reach = view.globalTransform().map(QPolygonF(view.localBounds().adjusted(-4, -4, 4, 4)));
+    bool fills = true;
+    forEachNode(*view.mask(), [&](const Node& node) {
+        if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
+            for (const QPointF corner : shape->path().toFillPolygon(shape->globalTransform()))
+                fills &= !canvas.contains(corner) || reach.containsPoint(corner, Qt::OddEvenFill);
+        }
+    });
+    return fills;
+}
+
+TEST(Artwork, EveryWindowOfAShapeIsFilledByItsView)
+{
+    for (const QSize size : {portrait, square}) {
+        const QImage photo = plainPhoto(size, Qt::gray);
+        for (const EffectRow& row : effectRegistry()) {
+            const Rendering rendering(row.className, photo);
+            for (int layer = 0; const auto& node : rendering.holder.manipulation()->children()) {
+                const auto* view = dynamic_cast<const Bitmap*>(node.get());
+                const bool hasWindow = view && dynamic_cast<const Clip*>(view->mask().get());
+                EXPECT_TRUE(!hasWindow || fillsItsWindow(*view, photo.rect()))
+                    << qPrintable(row.name) << ", layer " << layer << ", " << size.height() << " high";
+                ++layer;
+            }
+        }
+    }
+}
 
 TEST(EffectLookup, KnowsTheRegistryAndNothingButClassNames)
 {

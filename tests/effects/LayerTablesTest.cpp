@@ -95,17 +95,19 @@ TEST(LayerTables, Aurora)
 
 TEST(LayerTables, Wiener)
 {
-    expectProbes("Effect_43", portrait,
-                 {
-                     {{.5, .1}, {.5, .1}, grey(1, 1.3)},
-                     {{.3, .35}, {.3 + .2, .35}},
-                     {{.7, .65}, {.7 + .2, .65}},
-                     {{.7, .35}, {.7, .65}, {.saturation = .3}},
-                     {{.3, .65}, {.3, .35}, {.saturation = .3}},
-                 },
-                 EffectColorVO{0x330000, 0x000000});
-    expectProbes("Effect_43", portrait, {{{.3, .35}, {.3, .35}}}, EffectColorVO{0x000000, white});
-    expectProbes("Effect_43", portrait, {{{.7, .35}, {}, {}, 1, white}}, EffectColorVO{0x000000, white});
+    // The petals add 70 % of their colour: 0x49 of red reads as a fifth of the width.
+    const std::vector<Probe> firstPair{{{.3, .35}, {.5, .35}}, {{.6, .6}, {.8, .6}}};
+    expectProbes("Effect_43", portrait, firstPair, EffectColorVO{0x490000, 0x004900});
+    const std::vector<Probe> unlit{
+        {{.5, .1}, {.5, .1}, grey(1, 1.3)},
+        {{.7, .35}, {.7, .65}, {.saturation = .3}},
+        {{.3, .65}, {.3, .35}, {.saturation = .3}},
+    };
+    expectProbes("Effect_43", portrait, unlit, EffectColorVO{0x490000, 0x000000});
+
+    const Rendering lit("Effect_43", plainPhoto(portrait, Qt::black), EffectColorVO{0x490000, 0x004900});
+    for (const QPointF petal : {QPointF(.7, .35), {.3, .65}})
+        EXPECT_LE(distance(lit.at(petal), 0x003300), 1);
 }
 
 TEST(LayerTables, DuoAndOhm)

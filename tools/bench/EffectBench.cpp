@@ -33,7 +33,7 @@ void shapeAtFullSize(benchmark::State& state)
         renderShape(shape, photo);
     state.SetLabel(shape.name.toStdString());
 }
-BENCHMARK(shapeAtFullSize)->DenseRange(0, 39)->Iterations(3)->UseRealTime();
+BENCHMARK(shapeAtFullSize)->DenseRange(0, 39)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 /// The limits: median_vs_jpeg 2.5, slowest_vs_jpeg 5, four_times_the_pixels 4.5, preview_median_ms 16.
 void shapeBudget(benchmark::State& state)

@@ -27,8 +27,7 @@ QImage contactSheet(Renderer& renderer, const QImage& photo)
     Container sheet;
     for (const EffectRow& row : effectRegistry()) {
         const QPoint corner(gap + row.id % columns * pitch.width(), gap + row.id / columns * pitch.height());
-        if (const EffectClass effect = findEffect(row.className))
-            sheet.add<Bitmap>(renderer.render(effect, reduced))->setPosition(corner.x(), corner.y());
+        sheet.add<Bitmap>(renderer.render(findEffect(row.className), reduced))->setPosition(corner.x(), corner.y());
         sheet.add<Shape>(face.outline(row.name), QRgb{0x222222})
             ->setPosition(corner.x(), corner.y() + cell.height() + labelHeight - face.lineHeight);
     }

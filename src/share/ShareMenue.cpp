@@ -116,7 +116,7 @@ void ShareMenue::addPanels()
 
 Ref<Node> ShareMenue::newZeptaButton(const QString& text, const QString& buttonId, ZeptaButtons& group)
 {
-    const auto button = group.emplace_back(make<ShareZeptaButton>(text, buttonId, _appVO.stageHeight / 10, _appVO));
+    auto button = group.emplace_back(make<ShareZeptaButton>(text, buttonId, _appVO.stageHeight / 10, _appVO));
     setUpButton(*button);
     return button;
 }

@@ -38,7 +38,7 @@ ShareSocialComponent::ShareSocialComponent(QString pId, const ApplicationVO& app
     const double side = w / 4 - 2 * appVO.yGap - w / 20;
     const auto row = add<Component>();
     const auto addButton = [&](SocialSlot slot, int place) {
-        const auto button = row->add<ShareIconButton>(idOf(slot.target));
+        auto button = row->add<ShareIconButton>(idOf(slot.target));
         button->setSize(side, side);
         button->setX(place * (side + 3 * appVO.yGap));
         wireButton(*button, [this, &tapped = *button] {

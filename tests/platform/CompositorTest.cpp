@@ -63,7 +63,8 @@ TEST(Compositor, PlacesBitmaps)
                                                      {"turned", 100, 80, -1, -1, 0, {69, 59}},
                                                      {"enlarged", 0, 0, 3, 3, 0, {10, 6}},
                                                      {"reduced", 0, 0, 0.4, 0.4, 0, {76, 51}},
-                                                     {"rotated", 80, 0, 1, 1, 90, {20, 49}}}) {
+                                                     {"rotated", 80, 0, 1, 1, 90, {20, 49}},
+                                                     {"rotated back", 0, 100, 1, 1, -90, {79, 30}}}) {
         Container root;
         const auto bitmap = root.add<Bitmap>(coded(100, 80));
         bitmap->setPosition(c.x, c.y);

@@ -21,7 +21,7 @@ void saveBudget(benchmark::State& state)
     const QTemporaryDir folder;
     DesktopFileSystem files(folder.path());
     Photo photo;
-    standUpright(photo, grainyPhoto(fullSize.transposed()), PhotoSource::camera);
+    standUpright(photo, decodeJpeg(encodeJpeg(grainyPhoto(fullSize.transposed()))).image, PhotoSource::camera);
 
     const auto save = [&](const EffectRow& shape) {
         const QImage creation = Renderer().render(findEffect(shape.className), *photo.imageContainer);

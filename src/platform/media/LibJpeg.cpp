@@ -1,5 +1,7 @@
 #include "platform/media/LibJpeg.h"
 
+#include "platform/render/HugePages.h"
+
 #include <QColorSpace>
 
 #include <array>
@@ -140,6 +142,7 @@ QImage Reader::readPixels(QSize atLeast)
         return {};
 
     QImage image(static_cast<int>(codec.output_width), static_cast<int>(codec.output_height), QImage::Format_RGB32);
+    preferHugePages(image);
     const bool read = trap.attempt([&] {
         if (image.isNull())
             ERREXIT1(&codec, JERR_OUT_OF_MEMORY, 0);

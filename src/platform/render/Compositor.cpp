@@ -1,10 +1,10 @@
 #include "platform/render/Compositor.h"
 
 #include "platform/render/BandPainter.h"
+#include "platform/render/HugePages.h"
 
 #include <QThread>
 #include <atomic>
-#include <sys/mman.h>
 #include <thread>
 
 namespace zepta {
@@ -39,18 +39,6 @@ void paintInBands(const Layer& root, QImage& target, const RenderOptions& option
     for (qsizetype i = 1; i < threads; ++i)
         helpers.emplace_back(work);
     work();
-}
-
-/// Faulting a photo's fresh memory in page by page takes longer than painting it.
-void preferHugePages([[maybe_unused]] QImage& image)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr std::size_t hugePage = 2 << 20;
-    void* start = image.bits();
-    auto length = static_cast<std::size_t>(image.sizeInBytes());
-    if (std::align(hugePage, hugePage, start, length))
-        madvise(start, length - length % hugePage, MADV_HUGEPAGE);
-#endif
 }
 
 /// The picture that the layer consists of, if it shows one unchanged and nothing else.

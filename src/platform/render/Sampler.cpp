@@ -37,13 +37,15 @@ bool isNear(double value, double expected, double tolerance)
 Sampler::Sampler(QImage image, const QTransform& toImage, bool smoothing)
     : _image(std::move(image)), _toImage(toImage), _smoothing(smoothing)
 {
-    if (_toImage.type() > QTransform::TxScale)
-        return;
     const auto isUnit = [](double scale) { return isNear(std::abs(scale), 1, 1e-8); };
     const auto isWhole = [](double shift) { return isNear(shift, std::round(shift), 1e-3); };
-    if (isUnit(toImage.m11()) && isUnit(toImage.m22()) && isWhole(toImage.dx()) && isWhole(toImage.dy()))
+    const bool onGrid = toImage.isAffine() && isWhole(toImage.dx()) && isWhole(toImage.dy());
+    const bool upright = toImage.type() <= QTransform::TxScale;
+    if (onGrid && upright && isUnit(toImage.m11()) && isUnit(toImage.m22()))
         _kind = Kind::wholePixels;
-    else if (smoothing)
+    else if (onGrid && toImage.m11() == 0 && toImage.m22() == 0 && isUnit(toImage.m12()) && isUnit(toImage.m21()))
+        _kind = Kind::quarterTurned;
+    else if (upright && smoothing)
         _kind = Kind::upright;
 }
 
@@ -56,6 +58,8 @@ const QRgb* Sampler::read(int x, int y, std::span<QRgb> buffer, std::vector<QRgb
     }
     if (_kind == Kind::upright)
         readUpright(start, buffer, scratch);
+    else if (_kind == Kind::quarterTurned)
+        readQuarterTurned(start, buffer);
     else
         readGeneral(x, y, buffer);
     return buffer.data();
@@ -79,6 +83,20 @@ const QRgb* Sampler::readWholePixels(QPointF start, std::span<QRgb> buffer) cons
         return first;
     std::reverse_copy(first, first + count, buffer.begin());
     return buffer.data();
+}
+
+/// Most photos are stored on their side: a row of the target is then a column of the picture.
+void Sampler::readQuarterTurned(QPointF start, std::span<QRgb> buffer) const
+{
+    const QRgb* column = line(0) + Between(start.x(), _image.width()).nearest();
+    const std::ptrdiff_t stride = _image.bytesPerLine() / std::ptrdiff_t{sizeof(QRgb)};
+    const int last = _image.height() - 1;
+    const int step = _toImage.m12() > 0 ? 1 : -1;
+    auto index = static_cast<int>(std::floor(start.y()));
+    for (QRgb& pixel : buffer) {
+        pixel = column[std::clamp(index, 0, last) * stride];
+        index += step;
+    }
 }
 
 /// Mixes the two lines once, in one vectorised run, and then only sideways for each pixel.

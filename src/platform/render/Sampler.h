@@ -21,10 +21,11 @@ public:
     const QRgb* read(int x, int y, std::span<QRgb> buffer, std::vector<QRgb>& scratch) const;
 
 private:
-    enum class Kind { wholePixels, upright, general };
+    enum class Kind { wholePixels, quarterTurned, upright, general };
 
     const QRgb* line(int y) const;
     const QRgb* readWholePixels(QPointF start, std::span<QRgb> buffer) const;
+    void readQuarterTurned(QPointF start, std::span<QRgb> buffer) const;
     void readUpright(QPointF start, std::span<QRgb> buffer, std::vector<QRgb>& scratch) const;
     void readGeneral(int x, int y, std::span<QRgb> buffer) const;
 

@@ -7,9 +7,11 @@
 #include "display/Artwork.h"
 #include "display/Box.h"
 #include "display/CaptionedArtwork.h"
+#include "display/GalleryFlip.h"
 #include "display/MainMenue.h"
 #include "display/Paging.h"
 #include "display/QZTextMultiline.h"
+#include "display/ShadowedText.h"
 #include "events/ApplicationEvent.h"
 #include "platform/device/CameraRoll.h"
 #include "platform/device/Device.h"
@@ -18,15 +20,10 @@
 #include "platform/render/Compositor.h"
 #include "vo/ApplicationVO.h"
 
-#include <numbers>
-
 namespace zepta {
 namespace {
 
 constexpr Seconds PAUSE_AFTER_FLIP = 0.2s;
-constexpr QRgb SHADOW_COLOR = 0x000014;
-/// One pixel, at 45 degrees.
-constexpr double SHADOW_OFFSET = std::numbers::sqrt2 / 2;
 
 /// The error artwork in the middle of a clear picture.
 QImage placeholder(QSize size, const ApplicationVO& appVO)
@@ -64,13 +61,8 @@ void DeviceGalleryContent::layOutGallery()
     addBackground();
     _parts.holder = add<Component>();
 
-    const auto addCounter = [this](QRgb color, double offset) {
-        auto text = add<QZTextMultiline>(QString(), appVO.fontSizeMiddle, color, appVO.stageWidth);
-        text->setPosition(offset, appVO.stageWidth / 8 + offset);
-        return text;
-    };
-    _parts.counterShadow = addCounter(SHADOW_COLOR, SHADOW_OFFSET);
-    _parts.counter = addCounter(Config::APP_COLOR_WHITE, 0);
+    _parts.counter = add<ShadowedText>(appVO.fontSizeMiddle, appVO.stageWidth);
+    _parts.counter->setY(appVO.stageWidth / 8);
     setCounter();
 
     _parts.hitArea = add<Box>(Config::APP_COLOR_GREY, appVO.stageWidth, appVO.stageHeight, 0);
@@ -93,9 +85,7 @@ void DeviceGalleryContent::layOutEmptyState()
 
 void DeviceGalleryContent::setCounter()
 {
-    const QString text = QString("%1|%2").arg(_index + 1).arg(_filesArray.size());
-    _parts.counter->setText(text);
-    _parts.counterShadow->setText(text);
+    _parts.counter->setText(QString("%1|%2").arg(_index + 1).arg(_filesArray.size()));
 }
 
 void DeviceGalleryContent::displayContent()
@@ -166,11 +156,7 @@ void DeviceGalleryContent::flip(int step)
         if (!_parts.loading)
             _parts.wait = scheduler.after(PAUSE_AFTER_FLIP, [this] { _parts.hitArea->setVisible(true); });
     };
-    const double entry = step * appVO.stageWidth;
-    _parts.incoming->setX(entry);
-    _parts.incoming->tweenTo(scheduler, {.x = _parts.incoming->nativeX()},
-                             {.duration = Config::GALLERY_IMAGE_FLIP_SPEED});
-    _shown->tweenTo(scheduler, {.x = -entry}, {.duration = Config::GALLERY_IMAGE_FLIP_SPEED, .onComplete = onFlipped});
+    flipPictures(scheduler, *_shown, *_parts.incoming, step * appVO.stageWidth, onFlipped);
 }
 
 void DeviceGalleryContent::showIncoming()

@@ -12,7 +12,7 @@ namespace zepta {
 class Bitmap;
 class Component;
 class DeviceGalleryBitmap;
-class QZTextMultiline;
+class ShadowedText;
 
 class DeviceGalleryContent : public AbstractContent, public ImageSource {
 public:
@@ -58,8 +58,7 @@ private:
     struct Parts {
         Ref<Component> holder;
         Ref<Component> hitArea;
-        Ref<QZTextMultiline> counter;
-        Ref<QZTextMultiline> counterShadow;
+        Ref<ShadowedText> counter;
         Ref<DeviceGalleryBitmap> incoming;
         /// The decoding before a flip, or the pause after it.
         Handle wait;

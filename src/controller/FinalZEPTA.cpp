@@ -28,6 +28,7 @@
 #include "services/SubmittedImagesManager.h"
 #include "share/EmailInputPromptCustom.h"
 #include "share/ShareMenue.h"
+#include "share/ShareOverlay.h"
 #include "shell/CameraMenue.h"
 #include "shop/ProductImageSaveManager.h"
 #include "vo/ApplicationVO.h"
@@ -133,6 +134,7 @@ void FinalZEPTA::createViews()
     // What shows between two sections.
     _root->addChildAt(make<Box>(Config::APP_COLOR_GREY, model.stageWidth, model.stageHeight), 0);
     _root->addChild(model.applicationContainer);
+    _shareOverlay = _root->add<ShareOverlay>(*this);
     _toolTip = _root->add<ToolTip>(model, clock);
     _root->addChild(_progress);
 

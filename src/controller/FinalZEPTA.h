@@ -19,6 +19,7 @@ class QZTextMultiline;
 class RateBox;
 class ShareFlow;
 class ShareMenue;
+class ShareOverlay;
 class ShopProductsManager;
 class SubmissionFlow;
 class SubmittedImagesManager;
@@ -43,6 +44,7 @@ public:
     CameraMenue& cameraMenue() override { return *_cameraMenue; }
     ProgressBar& progress() override { return *_progress; }
     ShareMenue& shareMenue() { return *_shareMenue; }
+    ShareOverlay& shareOverlay() { return *_shareOverlay; }
     EffectMenue& effectMenue() { return *_effectMenue; }
     EmailInputPromptCustom& emailInput() { return *_emailInput; }
     LoaderOverlay& overlay() { return *_overlay; }
@@ -110,6 +112,7 @@ private:
     Ref<MainMenue> _mainMenue;
     Ref<ProgressBar> _progress;
     Ref<ShareMenue> _shareMenue;
+    Ref<ShareOverlay> _shareOverlay;
     Ref<CameraMenue> _cameraMenue;
     Ref<EffectMenue> _effectMenue;
     Ref<ToolTip> _toolTip;

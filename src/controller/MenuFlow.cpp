@@ -12,6 +12,7 @@
 #include "share/EmailInputPromptCustom.h"
 #include "share/NewsfeedContent.h"
 #include "share/ShareMenue.h"
+#include "share/ShareOverlay.h"
 #include "share/UsergalleryContent.h"
 #include "shell/CameraMenue.h"
 #include "vo/ApplicationVO.h"
@@ -25,6 +26,7 @@ MenuFlow::MenuFlow(FinalZEPTA& app) : _app(app)
     wireBar();
     wireMenues();
     wireGuides();
+    wireShareOverlay();
 }
 
 void MenuFlow::wireBar()
@@ -64,6 +66,15 @@ void MenuFlow::wireGuides()
     result.on(ApplicationEvent::HIDE_TOOL_TIP, [this] { hideToolTip(); });
     // The back key leaves a section without the press on the bar that would close the tool tip.
     _app.controller().on(ApplicationEvent::DISABLE_MENUE, [this] { hideToolTip(); });
+}
+
+void MenuFlow::wireShareOverlay()
+{
+    ShareOverlay& overlay = _app.shareOverlay();
+    overlay.on(ApplicationEvent::ON_OVERLAY_OPENED, [this] { onOverlayOpened(); });
+    overlay.on(ApplicationEvent::ON_OVERLAY_CLOSE, [this] { onOverlayClose(); });
+    overlay.on(ApplicationEvent::ON_OVERLAY_CLOSED, [this] { _app.mainMenue().deselectByIndex({1}); });
+    overlay.on(ApplicationEvent::OPEN_WEBVIEW, [this] { _app.changeSection(Section::webview); });
 }
 
 bool MenuFlow::isIn(Section section) const
@@ -179,6 +190,26 @@ void MenuFlow::onCameraMenueClosed()
     }
     _app.unlock();
     _app.mainMenue().deselectByIndex({1});
+}
+
+void MenuFlow::onOverlayOpened()
+{
+    if (!isIn(Section::result))
+        return;
+    _app.cameraMenue().setVisible(false);
+    _app.shareMenue().setVisible(false);
+}
+
+void MenuFlow::onOverlayClose()
+{
+    ShareMenue& menue = _app.shareMenue();
+    if (isIn(Section::devicegallery)) {
+        menue.checkButtonStatus(_app.controller().devicegalleryContent->currentFile());
+    } else if (isIn(Section::result)) {
+        menue.checkButtonStatus(_app.appVO().currentFile);
+        menue.swapText(true);
+        showCameraMenue();
+    }
 }
 
 bool MenuFlow::closeMenues()

@@ -28,10 +28,13 @@ private:
     void wireBar();
     void wireMenues();
     void wireGuides();
+    void wireShareOverlay();
     void createMenue(Section section);
     void onShareMenueClose();
     void onShareMenueClosed();
     void onCameraMenueClosed();
+    void onOverlayOpened();
+    void onOverlayClose();
     void showHint(const HintBoxVO& request);
     void showToolTip(ToolTipId type);
     /// Calls `action` with the section on screen, if that is one of the two galleries.

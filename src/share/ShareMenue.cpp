@@ -213,6 +213,8 @@ void ShareMenue::open(bool cameraMenueIsOpen)
     _isOpen = true;
     if (isIn(Section::devicegallery) || isIn(Section::result))
         checkButtonStatus(_appVO.currentFile);
+    else if (isIn(Section::usergallery))
+        checkImageSizeForShop();
 
     _slider->setY(_closedY);
     _successBox->setY(-_successBox->height());

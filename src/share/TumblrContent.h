@@ -1,15 +1,30 @@
+/// The section of the product's Tumblr blog. It prepares the request for the blog's photo posts, and shows nothing.
 #pragma once
 
+#include "settings/Config.h"
 #include "shell/AbstractContent.h"
 
 namespace zepta {
 
-/// The section of the product's Tumblr blog.
 class TumblrContent : public AbstractContent {
 public:
     using AbstractContent::AbstractContent;
 
-    void layout() override { controller.onSectionLayout(); }
+    void layout() override
+    {
+        _requestUrl = QString("%1/v2/blog/%2/posts/photo?limit=%3&api_key=%4&callback=?")
+                          .arg(API_BASE, Config::TUMBLR_HOST, QString::number(Config::GALLERY_DRUPAL_LOAD_GAP),
+                               Config::TUMBLR_API_KEY);
+        controller.onSectionLayout();
+    }
+
+    /// Empty before the first visit.
+    const QString& requestUrl() const { return _requestUrl; }
+
+private:
+    static constexpr const char* API_BASE = "https://api.tumblr.com";
+
+    QString _requestUrl;
 };
 
 } // namespace zepta

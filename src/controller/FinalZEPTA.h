@@ -62,7 +62,7 @@ public:
     SubmissionFlow& submissionFlow() { return *_submissionFlow; }
 
     void lock() override { setLocked(true); }
-    void unlock() override { setLocked(false); }
+    void unlock() override { setLocked(_controller->holdsLock()); }
     bool isLocked() const { return !_root->touchable(); }
 
     void changeSection(Section section) override;

@@ -81,6 +81,7 @@ void MainController::changeSection(Section section)
 
     // Set first, because closing menus ask whether a change is running.
     const Phase before = std::exchange(_phase, _phase == Phase::leaving ? Phase::leaving : Phase::closingMenues);
+    _commander.lock();
     const bool menuesAreClosing = _commander.menuFlow().closeMenues();
     if (before == Phase::leaving)
         return;
@@ -114,7 +115,6 @@ void MainController::takeShopImage()
 void MainController::moveToSection()
 {
     dispatch(ApplicationEvent::DISABLE_MENUE);
-    _commander.lock();
     if (!_currentsection) {
         layoutSection();
         _commander.unlock();

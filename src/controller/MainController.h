@@ -41,6 +41,8 @@ public:
     std::optional<Section> currentsection() const override { return _currentsection; }
     std::optional<Section> previoussection() const override { return _previoussection; }
     bool isChangingSection() const override { return _phase != Phase::shown; }
+    /// A change keeps input locked to its end, whatever else finishes meanwhile; only the very first one does not.
+    bool holdsLock() const { return isChangingSection() && (_phase != Phase::entering || _previoussection); }
     const ImageSource* imageSource() const override;
     /// The section on screen; there is one from the end of start-up on.
     AbstractContent& currentsectionContent() const { return *_sections.at(_currentsection.value()); }

@@ -2,7 +2,8 @@
 
 namespace zepta {
 
-/// The one switch for all touch input. It does not count: the last call wins.
+/// The one switch for all touch input. It does not count: the last call wins, except that a section
+/// change stays locked to its end.
 class InputLock {
 public:
     virtual ~InputLock() = default;

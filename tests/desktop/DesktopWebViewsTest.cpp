@@ -96,6 +96,17 @@ TEST_F(RealWebView, FollowsWebLinksButOpensNoFilePopUpOrDialog)
     EXPECT_THAT(requested, ElementsAre("/start", "/page", "/next"));
 }
 
+TEST_F(RealWebView, APageCannotPullInWhatIsBuiltIntoTheProgram)
+{
+    open(WebView::Navigation::cancelled);
+    view->runScript("const script = document.createElement('script');"
+                    "script.src = 'qrc:///qtwebchannel/qwebchannel.js';"
+                    "script.onload = script.onerror = event => location.href = '/' + event.type;"
+                    "document.body.append(script)");
+    ASSERT_TRUE(soon([this] { return !heard.isEmpty(); }));
+    EXPECT_THAT(heard, ElementsAre("cancelled error"));
+}
+
 TEST_F(RealWebView, LiesOverItsPartOfTheScaledStageAndLeavesEscapeToTheWindow)
 {
     open(WebView::Navigation::followed);

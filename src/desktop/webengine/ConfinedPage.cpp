@@ -4,12 +4,31 @@
 
 #include <QWebEngineHistory>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace zepta {
+
+namespace {
+
+/// The engine keeps files from a page, but not the resources that are built into the program.
+class WebOnly : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        const QUrl url = request.requestUrl();
+        const bool isMadeByPage = url.scheme() == "data" || url.scheme() == "blob";
+        request.block(!isMadeByPage && !isWebAddress(url.toString()));
+    }
+};
+
+} // namespace
 
 ConfinedPage::ConfinedPage(WebView::Navigation navigation, QObject* parent)
     : QWebEnginePage(parent), _navigation(navigation)
 {
+    setUrlRequestInterceptor(new WebOnly(this));
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     for (const auto attribute : {QWebEngineSettings::JavascriptCanOpenWindows, QWebEngineSettings::ErrorPageEnabled,
                                  QWebEngineSettings::NavigateOnDropEnabled, QWebEngineSettings::PdfViewerEnabled})

@@ -211,6 +211,7 @@ void ShareMenue::swapText(bool share)
 void ShareMenue::open(bool cameraMenueIsOpen)
 {
     _isOpen = true;
+    _slider->setChildrenTouchable(true);
     if (isIn(Section::devicegallery) || isIn(Section::result))
         checkButtonStatus(_appVO.currentFile);
     else if (isIn(Section::usergallery))
@@ -226,6 +227,8 @@ void ShareMenue::close(bool thenReOpen)
 {
     dispatch(ApplicationEvent::ON_SHAREMENUE_CLOSE);
     _isOpen = false;
+    // A tap beside the menu closes it without locking input.
+    _slider->setChildrenTouchable(false);
     slideTo(_closedY, -_successBox->height(), 0s,
             [this, thenReOpen] { dispatch(ApplicationEvent::ON_SHAREMENUE_CLOSED, thenReOpen); });
 }

@@ -75,9 +75,9 @@ void WebPage::cover(Scheduler::Action onCovered)
 
 void WebPage::fadeOut(Scheduler::Action onComplete)
 {
-    coverAfter(FADE_DELAY, [this, onComplete = std::move(onComplete)] {
-        tweenTo(_scheduler, {.alpha = 0}, {.duration = Config::DEFAULT_TWEEN_DURATION, .onComplete = onComplete});
-    });
+    coverAfter(FADE_DELAY, {});
+    tweenTo(_scheduler, {.alpha = 0},
+            {.duration = Config::DEFAULT_TWEEN_DURATION, .delay = FADE_DELAY, .onComplete = std::move(onComplete)});
 }
 
 void WebPage::coverAfter(Seconds overlap, Scheduler::Action onCovered)

@@ -17,7 +17,6 @@ public:
     void open(const QString& url, WebView::Navigation navigation = WebView::Navigation::followed);
     /// Disposes of the view. The snapshot stays.
     void close();
-    bool isOpen() const { return _view != nullptr; }
     void runScript(const QString& script);
 
     /// Until the page is covered or closed: shows `waitingView` while a page loads, and the live view shortly after.
@@ -28,7 +27,7 @@ public:
 
     /// Puts a snapshot in place of the live view. A view that is not live takes none, and stays hidden.
     void cover(Scheduler::Action onCovered = {});
-    /// The way out of a section: covers the page and fades this node out.
+    /// The way out of a section: covers the page and fades this node out, even if the page is closed meanwhile.
     void fadeOut(Scheduler::Action onComplete);
     bool hasSnapshot() const { return _snapshot != nullptr; }
     void removeSnapshot();

@@ -253,5 +253,15 @@ TEST_F(Sharing, TheBackKeyEndsAShareThatHasNotLeftTheApp)
     expectShareEnded();
 }
 
+TEST_F(Sharing, AMenuThatIsSlidingAwayStartsNothing)
+{
+    openMenuInNewsfeed();
+    app.tapAt({10, 10});
+    app.wait(0.05s);
+    choose("share");
+    EXPECT_THAT(app.social.shared, IsEmpty());
+    expectShareEnded();
+}
+
 } // namespace
 } // namespace zepta

@@ -151,6 +151,18 @@ TEST_F(Newsfeed, RecoversOnTheNextVisitFromAnyFailedStart)
     EXPECT_THAT(app.webViews.alive, IsEmpty());
 }
 
+TEST_F(Newsfeed, APageThatFailsWhileTheUserLeavesDoesNotHoldUpTheChange)
+{
+    app.start();
+    revealPage();
+    app.tapBar(BarButton::devicegallery);
+    app.wait(0.1s);
+    page().sendMessage(R"({"error":"down"})");
+    app.wait(2s);
+    EXPECT_EQ(app.section(), Section::devicegallery);
+    EXPECT_FALSE(app.isLocked());
+}
+
 struct Notification : WebSection {
     void enter()
     {

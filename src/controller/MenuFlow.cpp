@@ -15,6 +15,7 @@
 #include "share/ShareOverlay.h"
 #include "share/UsergalleryContent.h"
 #include "shell/CameraMenue.h"
+#include "shop/SharePurchaseContent.h"
 #include "vo/ApplicationVO.h"
 
 #include <QJsonObject>
@@ -111,6 +112,8 @@ void MenuFlow::showShareMenue()
 
     const double height = menue.getCurrentHeight();
     withGallery([height](auto& gallery) { gallery.shrinkImage(height); });
+    if (isIn(Section::sharepurchase))
+        _app.controller().sharepurchaseContent->shrinkImage(height);
     if (isIn(Section::result)) {
         _app.controller().resultContent->shrinkImage(height);
         _app.mainMenue().create(BarType::share);

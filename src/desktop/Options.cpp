@@ -29,8 +29,8 @@ QString deviceNames()
 void describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription("ZEPTA turns photos into geometric and kaleidoscopic art.\n\n"
-                                     "Click to tap and drag to swipe. Left and Right swipe too, Space shakes the "
-                                     "device,\nand Esc is the back key.");
+                                     "Click to tap and drag to swipe. Left and Right swipe too,\n"
+                                     "Space shakes the device, and Esc is the back key.");
     parser.addOptions({
         {{"h", "help"}, "Show this help."},
         {{"v", "version"}, "Show the version."},

@@ -38,11 +38,6 @@ QSize StageWindow::sizeFor(QSize stageSize, QSize room, double pixelRatio)
     return natural.scaled(natural.boundedTo(room), Qt::KeepAspectRatio);
 }
 
-QTransform StageWindow::stageToWindow() const
-{
-    return scaling(_stage.size(), size());
-}
-
 void StageWindow::paintEvent(QPaintEvent* /*event*/)
 {
     const QSize pixels = size() * devicePixelRatio();
@@ -106,7 +101,7 @@ void StageWindow::inputMethodEvent(QInputMethodEvent* event)
 
 QPointF StageWindow::stagePosition(const QMouseEvent& event) const
 {
-    return stageToWindow().inverted().map(event.position());
+    return scaling(size(), _stage.size()).map(event.position());
 }
 
 InputField* StageWindow::focusedField() const

@@ -21,9 +21,6 @@ public:
     /// The window's size in points: the stage at its natural size, or scaled down to fit the room on the screen.
     static QSize sizeFor(QSize stageSize, QSize room, double pixelRatio);
 
-    /// From stage coordinates to the window's, for widgets that are laid over the stage.
-    QTransform stageToWindow() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -13,8 +13,7 @@ namespace zepta {
 
 namespace {
 
-// The square that stands in for a missing photo: light enough to print on, yet darker than the stage.
-constexpr QRgb plainColor = 0xF0F0F0;
+// The square that stands in for a missing photo.
 constexpr double plainSide = 1000;
 constexpr QRectF plainArea{130, 130, 740, 740};
 
@@ -43,7 +42,7 @@ ProductFront::ProductFront(const ApplicationVO& appVO, const ShopProductVO& prod
     const QImage photo = appVO.pictureCache.value(product.imageUrl);
     const PrintArea area = PrintArea::of(product);
     if (photo.isNull() || !area.isUsable()) {
-        addPhoto(make<Box>(plainColor, plainSide, plainSide), width);
+        addPhoto(make<Box>(Config::APP_COLOR_WHITE, plainSide, plainSide), width);
         addCreation(appVO, {plainArea});
         return;
     }

@@ -11,6 +11,13 @@ public:
 
     void layout() override;
     void displayExtraContent() override;
+    void destroy() override;
+
+    /// Makes room for a menu of this height, where the screen is too squat for both.
+    void shrinkImage(double menuHeight);
+
+private:
+    Ref<Node> _snapshot;
 };
 
 } // namespace zepta

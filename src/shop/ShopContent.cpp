@@ -3,6 +3,7 @@
 #include "display/Box.h"
 #include "display/DotComponent.h"
 #include "display/MainMenue.h"
+#include "display/Paging.h"
 #include "display/QZText.h"
 #include "events/GoogleAnalyticsTrackEvent.h"
 #include "platform/device/Device.h"
@@ -216,13 +217,12 @@ void ShopContent::slide(const std::array<Node*, 3>& parts, Ease ease, Scheduler:
 
 void ShopContent::swipe(SwipeDirection direction)
 {
-    const auto count = static_cast<int>(_cards.size());
-    if (count < 2)
+    if (_cards.size() < 2)
         return;
 
-    const bool forward = direction == SwipeDirection::left;
+    const bool forward = pageStep(direction) > 0;
     ShopProduct& leaving = *currentItem();
-    _currentIndex = (_currentIndex + (forward ? 1 : count - 1)) % count;
+    _currentIndex = wrapped(_currentIndex + pageStep(direction), std::ssize(_cards));
     ShopProduct& coming = *currentItem();
 
     _dots->select(_currentIndex);

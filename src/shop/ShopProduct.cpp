@@ -2,6 +2,7 @@
 
 #include "display/Box.h"
 #include "display/InputLock.h"
+#include "display/Paging.h"
 #include "display/QZText.h"
 #include "events/GoogleAnalyticsTrackEvent.h"
 #include "platform/scene/Centring.h"
@@ -49,7 +50,7 @@ ShopProduct::ShopProduct(const ApplicationVO& appVO, Scheduler& scheduler, Input
 
     addTitle(appVO, *product);
     on(TouchEvent::SWIPE, [this](const TouchEvent& swipe) {
-        if (swipe.direction == SwipeDirection::left || swipe.direction == SwipeDirection::right)
+        if (pageStep(swipe.direction) != 0)
             dispatch(ApplicationEvent::SWIPE_PRODUCT, swipe.direction);
     });
 }

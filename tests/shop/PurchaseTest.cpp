@@ -1,6 +1,7 @@
 #include "ShopFixture.h"
 
 #include "share/ShareMenue.h"
+#include "shell/AbstractContent.h"
 
 namespace zepta {
 namespace {
@@ -169,6 +170,19 @@ TEST_F(PurchaseTest, OnlyTheSitesOwnEndPagesEndTheCheckoutAndOnlyAPaymentCanBeSh
     EXPECT_EQ(app.section(), Section::sharepurchase);
     EXPECT_TRUE(app.main().shareMenue().isOpen());
     EXPECT_EQ(app.screenshot().pixel(240, 240), app.appVO().currentProductBitmapData.pixel(216, 216));
+}
+
+TEST(SharePurchase, TheMenuLeavesTheWholeSnapshotInViewOnATablet)
+{
+    TestApp tablet(TestProfile::ipad);
+    tablet.start();
+    tablet.appVO().currentProductBitmapData = ShopFixture::picture({100, 100});
+    tablet.goTo(Section::sharepurchase);
+
+    const QRectF snapshot = stageBounds(*tablet.main().controller().currentsectionContent().children().back());
+    EXPECT_LT(snapshot.bottom(), tablet.appVO().stageHeight - tablet.main().shareMenue().getCurrentHeight());
+    EXPECT_NEAR(snapshot.center().x(), tablet.appVO().stageWidth / 2, 1);
+    EXPECT_GT(snapshot.width(), tablet.appVO().stageWidth / 2);
 }
 
 TEST_F(PurchaseTest, LeavingBeforeTheFirstPageShowsJustFadesOut)

@@ -5,41 +5,22 @@ namespace zepta::test {
 namespace {
 
 constexpr ColorSetting grey{.saturation = 0};
-constexpr QRgb carried = 0xC04020;
 
 constexpr ColorSetting greyAt(double contrast, double brightness = 1)
 {
     return {.saturation = 0, .contrast = contrast, .brightness = brightness};
 }
 
-Paint photo(double u, double v, const ColorSetting& setting = {})
-{
-    return Paint::photo(u, v, setting);
-}
-
-/// A point of the canvas, in fractions of its size, and what it has to show.
-struct Spot {
-    double x, y;
-    Paint paint;
-};
-
-void expectSpots(const char* className, QSize size, const std::vector<Spot>& spots)
-{
-    const Rendering rendering(className, codedPhoto(size), EffectColorVO{.myColor1 = carried});
-    for (const auto& [x, y, paint] : spots)
-        expectColor(className, rendering, {x, y}, paint.rgb);
-}
-
 TEST(Neverland, StrataAlternateBetweenThePhotoAndItsFlips)
 {
     expectSpots("Effect_14", portrait,
-                {{0.7, 0.01, photo(0.7, 0.01)},
-                 {0.7, 0.07, photo(0.7, 0.93)},
-                 {0.7, 0.30, photo(0.7, 0.30)},
-                 {0.7, 0.52, photo(0.3, 0.52)},
-                 {0.7, 0.62, photo(0.3, 0.38)},
-                 {0.7, 0.72, photo(0.7, 0.72)},
-                 {0.7, 0.90, photo(0.7, 0.10)}});
+                {{0.4, 0.058, photo(0.4, 0.942)},
+                 {0.4, 0.089, photo(0.4, 0.089)},
+                 {0.4, 0.300, photo(0.4, 0.3)},
+                 {0.4, 0.489, photo(0.6, 0.489)},
+                 {0.4, 0.510, photo(0.4, 0.51)},
+                 {0.4, 0.620, photo(0.6, 0.38)},
+                 {0.4, 0.740, photo(0.4, 0.26)}});
 }
 
 TEST(Klotz, EachFaceHoldsItsOwnScaledCopyAndTheCubesShrinkOnASquare)
@@ -133,10 +114,11 @@ TEST(Moment, ColourBoxesLieAmongATallADarkAndALightEcho)
 
 TEST(Moshi, SunAndReflectionAreNegatives)
 {
+    constexpr QRgb glow = 0xFF7A00;
     expectSpots("Effect_24", portrait,
                 {{0.1, 0.10, photo(0.1, 0.1, greyAt(1.1))},
-                 {0.2, 0.50, photo(0.214, 0.5, {.contrast = 1.5})},
-                 {0.5, 0.60, photo(0.5, 0.6, greyAt(0.7)).inverted()},
+                 {0.3, 0.59, photo(0.31, 0.586, {.contrast = 1.5}).under(glow, 0.16).under(glow, 0.16)},
+                 {0.3, 0.66, photo(0.3, 0.66, greyAt(0.7)).under(white, 0.25).inverted().under(white, 0.25)},
                  {0.5, 0.17, photo(0.5, 0.17, grey).inverted(0.8)}});
 }
 
@@ -262,10 +244,16 @@ TEST(Agents, PairsAndSingleEyesAlternateUnlessThePhotoIsTooLow)
     const auto pupil = [](double x, double y) { return Spot{x, y, photo(x, y, greyAt(2)).under(black, 0.3)}; };
     const auto open = [](double x, double y) { return Spot{x, y, photo(x, y, {.brightness = 1.2})}; };
     expectSpots("Effect_36", portrait,
-                {pupil(0.275, 0.142), open(0.345, 0.142), open(0.15, 0.321), pupil(0.5, 0.321), pupil(0.725, 0.5),
-                 pupil(0.5, 0.679), pupil(0.275, 0.858)});
-    expectSpots("Effect_36", {600, 238}, {open(0.275, 0.5)});
-    expectSpots("Effect_36", {600, 240}, {pupil(0.275, 0.5)});
+                {pupil(0.275, 0.196),
+                 open(0.338, 0.196),
+                 open(0.1, 0.399),
+                 pupil(0.5, 0.399),
+                 pupil(0.725, 0.601),
+                 pupil(0.5, 0.804),
+                 open(0.275, 0.95),
+                 {0.15, 0.601, photo(0.15, 0.601, greyAt(2)).under(white, 0.3)}});
+    expectSpots("Effect_36", {600, 269}, {open(0.275, 0.5)});
+    expectSpots("Effect_36", {600, 271}, {pupil(0.275, 0.5)});
 }
 
 TEST(Shizzle, StripsLieOnALargerGreyCopy)
@@ -302,11 +290,11 @@ TEST(Pane, OnlyThePointerKeepsThePhotosColour)
 TEST(UnlistedEffects, StrataFaceKaleidoscopeAndDotsShowTheirViews)
 {
     expectSpots("Effect_13", portrait,
-                {{0.7, 0.01, photo(0.7, 0.01).times(photo(0.3, 0.01).rgb)},
-                 {0.7, 0.07, photo(0.7, 0.07).times(photo(0.7, 0.07, {.brightness = 1.4}).rgb)},
-                 {0.7, 0.30, photo(0.7, 0.3).under(white, 0.3)},
-                 {0.7, 0.52, photo(0.333, 0.533, grey)},
-                 {0.7, 0.72, photo(0.7, 0.28)}});
+                {{0.4, 0.089, photo(0.4, 0.089).times(photo(0.6, 0.089).rgb)},
+                 {0.4, 0.058, photo(0.4, 0.058).times(photo(0.4, 0.058, {.brightness = 1.4}).rgb)},
+                 {0.4, 0.300, photo(0.4, 0.3).under(white, 0.3)},
+                 {0.4, 0.489, photo(0.667, 0.568, grey)},
+                 {0.4, 0.670, photo(0.4, 0.33)}});
     expectSpots("Effect_21", portrait,
                 {{0.15, 0.5, photo(0.85, 0.5, {.saturation = 2})},
                  {0.35, 0.4, photo(0.35, 0.6, grey)},

@@ -1,11 +1,10 @@
 // Every expectation here was worked out by hand from a shape's layers and the coordinates of its drawing.
 
-#include "Rendering.h"
+#include "Paint.h"
+#include "effects/Stack.h"
 
 namespace zepta::test {
 namespace {
-
-constexpr QRgb white = 0xFFFFFF;
 
 constexpr ColorSetting grey(double brightness = 1, double contrast = 1)
 {
@@ -61,14 +60,12 @@ TEST(LayerTables, OptimistSkitAndPoser)
 TEST(LayerTables, Cream)
 {
     // Where the first scoop lies alone: its own colour over the grey, and then the photo multiplied in.
-    const Rendering cream("Effect_41", codedPhoto(portrait));
-    const QPointF scoop{.25, .42};
-    const QRgb under = Probe{{}, {.66, .53}, grey(1, 1.5)}.expected();
-    const auto channel = [&](int (*of)(QRgb)) {
-        return qRound((.2 * of(under) + .8 * of(0xFF5C8A)) * of(codeAt(scoop)) / 255);
-    };
-    EXPECT_LE(distance(cream.at(scoop), qRgb(channel(qRed), channel(qGreen), channel(qBlue))), 4);
-    EXPECT_LE(distance(cream.at({.1, .7}), Probe{{}, {.1, .7}, grey(1.2, 1.1)}.expected()), 3);
+    expectSpots("Effect_41", portrait,
+                {
+                    {.25, .42, photo(.739, .554, grey(1, 1.5)).under(0xFF5C8A, .8).times(photo(.25, .42).rgb)},
+                    {.165, .4, photo(.969, .5, grey(1, 1.5)).under(0xFF5C8A, .8)}, // the sum spares its edge
+                    {.1, .7, photo(.1, .7, grey(1.2, 1.1))},
+                });
 }
 
 TEST(LayerTables, Aurora)
@@ -131,24 +128,25 @@ TEST(LayerTables, DuoAndOhm)
 
 TEST(LayerTables, Kiebitz)
 {
-    expectProbes("Effect_47", portrait,
-                 {
-                     {{.5, .1}, {.5, .1}, grey(1.3, 1.2)},
-                     {{.35, .467}, {.35, .396}, {.brightness = .7}},
-                     {{.405, .361}, {.609, .361}},
-                     {{.737, .557}, {.737, .357}},
-                     {{.885, .457}, {.115, .668}, {.brightness = .7}},
-                     {{.545, .635}, {.545, .365}, {.brightness = .9}},
-                     {{.234, .714}, {.234, .464}},
-                     {{.633, .343}, {.383, .343}, {.brightness = .7}},
-                 });
+    constexpr QRgb dye = 0xFF0046;
+    expectSpots("Effect_47", portrait,
+                {
+                    {.5, .1, photo(.5, .1, grey(1.3, 1.2))},
+                    {.481, .465, photo(.481, .394, {.brightness = .7}).under(dye, .25)},
+                    {.389, .577, photo(.625, .577).under(dye, .25).under(dye, .4)},
+                    {.726, .592, photo(.726, .392).under(dye, .25)},
+                    {.882, .44, photo(.118, .685, {.brightness = .7}).under(dye, .25).under(0xFFC400, .7)},
+                    {.415, .726, photo(.415, .274, {.brightness = .9}).under(dye, .25)},
+                    {.256, .62, photo(.256, .37).under(dye, .25)},
+                    {.632, .359, photo(.382, .359, {.brightness = .7}).under(dye, .25).under(dye, .4)},
+                });
 }
 
 TEST(LayerTables, StijlAndJazz)
 {
     expectProbes("Effect_48", portrait,
                  {
-                     {{.6, .9}, {.4, .9}, {}, .2},
+                     {{.13, .08}, {.87, .08}, {}, .2},
                      {{.3, .36}, {.211, .325}, grey()},
                      {{.5, .55}, {.588, .486}, grey(1.2)},
                      {{.7, .2}, {.3, .2}, grey()},
@@ -165,20 +163,26 @@ TEST(LayerTables, StijlAndJazz)
 
 TEST(LayerTables, Berserker)
 {
-    expectProbes("Effect_52", portrait,
-                 {
-                     {{.114, .5}, {.886, .5}, {}, .4},
-                     {{.738, .413}, {.738, .413}, {.saturation = .3}, .44},
-                     {{.685, .313}, {.685, .563}, {.contrast = 1.2}, .2, white},
-                     {{.452, .659}, {.452, .341}, grey(), .6},
-                     {{.452, .714}, {.548, .714}, {}, .4},
-                     {{.256, .5}, {.256, .5}, {.contrast = 1.2}, .2, white},
-                     {{.452, .286}, {.452, .714}, grey(), .6},
-                     {{.452, .341}, {.548, .591}, {}, .4},
-                     {{.685, .687}, {.315, .687}, {.contrast = 1.2}, .2, white},
-                 });
+    // All but the faces lie under a veil of 45 % that belongs to no part, and so takes a share of every shade.
+    const auto inTheCut = [](const Paint& paint, double first = .18, double last = .27) {
+        return paint.under(black, first).under(white, .09).under(black, last);
+    };
+    const auto face = [](double u, double v) { return photo(u, v, {.contrast = 1.2}).under(white, .2); };
+    const auto ground = [](double u, double v) { return photo(u, v, {.saturation = .3}).under(black, .3); };
+    expectSpots("Effect_52", portrait,
+                {
+                    {.084, .5, inTheCut(photo(.916, .5), .4)},
+                    {.838, .373, inTheCut(ground(.838, .373).under(black, .2))},
+                    {.725, .305, face(.725, .555)},
+                    {.444, .67, inTheCut(photo(.444, .33, grey()), .18, .6)},
+                    {.444, .712, inTheCut(photo(.556, .712), .4)},
+                    {.241, .5, face(.241, .5)},
+                    {.444, .287, inTheCut(photo(.444, .713, grey()), .18, .6)},
+                    {.444, .329, inTheCut(photo(.556, .579), .4)},
+                    {.725, .694, face(.275, .694)},
+                });
     // Fitted by its height, the rune is narrower.
-    expectProbes("Effect_52", square, {{{.09, .5}, {.09, .5}, {.saturation = .3}, .3}, {{.2, .5}, {.8, .5}, {}, .4}});
+    expectSpots("Effect_52", square, {{.09, .5, ground(.09, .5)}, {.175, .5, inTheCut(photo(.825, .5), .4)}});
 }
 
 TEST(LayerTables, RiminiAndTictac)
@@ -194,10 +198,10 @@ TEST(LayerTables, RiminiAndTictac)
     expectProbes("Effect_55", portrait,
                  {
                      {{.9, .5}, {.1, .5}, {.saturation = .7}, .1},
-                     {{.4, .2}, {.4, .3}},
-                     {{.4, .68}, {.6, .42}},
-                     {{.45, .37}, {.45, .53}, grey(), .3, 0xFFC400},
-                     {{.45, .83}, {.45, .83}, grey(), .3, 0xFFC400},
+                     {{.4, .2}, {.4, .3}, {}, .3, white},
+                     {{.4, .68}, {.6, .42}, {}, .3, white},
+                     {{.26, .5}, {.26, .4}, grey(), .3, 0x001060},
+                     {{.45, .83}, {.45, .83}, grey(), .3, 0xFF0046},
                  });
 }
 
@@ -207,9 +211,9 @@ TEST(LayerTables, CancanAndSpring)
     expectProbes("Effect_58", portrait,
                  {
                      {{.333, .25}, {.667, .25}, grey()},
-                     {{.9, .125}, {.7, .375}, grey(1, 1.2), .3, 0xFFE27A},
-                     {{.9, .375}, {.3, .383}, grey(1, 1.2), .3, 0xFFE27A},
-                     {{.9, .875}, {.3, .398}, grey(1, 1.2), .3, 0xFFE27A},
+                     {{.9, .125}, {.7, .375}, grey(1, 1.2), .3, 0xFFF0B4},
+                     {{.9, .375}, {.3, .383}, grey(1, 1.2), .3, 0xFFF0B4},
+                     {{.9, .875}, {.3, .398}, grey(1, 1.2), .3, 0xFFF0B4},
                  });
     expectProbes("Effect_58", {600, 190}, {{{.9, .5}, {.9, .5}, grey()}});
     expectProbes("Effect_60", portrait,
@@ -232,8 +236,17 @@ TEST(LayerTables, UnlistedWithPlainMasks)
     expectProbes("Effect_9", portrait, {{{.1, .4}, {.1, .4}}, {{.3, .1}, {.7, .1}, {.brightness = .8}}});
     expectProbes("Effect_49", portrait, {{{.04, .3}, {.96, .3}, {.saturation = .75}}, {{.12, .3}, {.12, .3}}});
     expectProbes("Effect_6", portrait, {{{.4, .3}, {}, {}, 1, 0xFF0000}, {{.4, .75}, {.4, .75}}});
-    const QRgb inverted = Rendering("Effect_3", codedPhoto(portrait)).at({.3, .8});
-    EXPECT_LE(distance(~inverted, Probe{{}, {.3, .8}, {.saturation = .6}}.expected()), 3);
+
+    // The upright triangle alone, the upturned one alone, and both.
+    const auto ground = [](double u, double v) { return photo(u, v, {.saturation = .6}); };
+    const auto darkened = [&](double u, double v) { return ground(u, v).times(photo(u, v, {.saturation = .1}).rgb); };
+    expectSpots("Effect_2", portrait,
+                {
+                    {.3, .8, darkened(.3, .8)},
+                    {.3, .2, ground(.3, .2).plus(photo(.7, .2, grey(1, 1.2)).rgb)},
+                    {.48, .5, darkened(.48, .5).plus(photo(.52, .5, grey(1, 1.2)).rgb)},
+                });
+    expectSpots("Effect_3", portrait, {{.3, .8, ground(.3, .8).inverted()}});
 }
 
 TEST(LayerTables, UnlistedWithDrawings)

@@ -6,12 +6,6 @@ namespace zepta::test {
 
 /// A colour that is worked out by hand, one layer after the other.
 struct Paint {
-    /// The coded photo at (u, v), in fractions of its size.
-    static Paint photo(double u, double v, const ColorSetting& setting = {})
-    {
-        return {adjusted(codeAt({u, v}), setting)};
-    }
-
     Paint under(QRgb layer, double alpha = 1) const
     {
         return mixed(layer, alpha, [](double l, double) { return l; });
@@ -44,5 +38,26 @@ private:
         return {qRgb(channel(qRed), channel(qGreen), channel(qBlue))};
     }
 };
+
+/// The coded photo at (u, v), in fractions of its size.
+inline Paint photo(double u, double v, const ColorSetting& setting = {})
+{
+    return {adjusted(codeAt({u, v}), setting)};
+}
+
+/// A point of the canvas, in fractions of its size, and what it has to show.
+struct Spot {
+    double x, y;
+    Paint paint;
+};
+
+inline constexpr QRgb carried = 0xC04020;
+
+inline void expectSpots(const char* className, QSize size, const std::vector<Spot>& spots)
+{
+    const Rendering rendering(className, codedPhoto(size), EffectColorVO{.myColor1 = carried});
+    for (const auto& [x, y, paint] : spots)
+        expectColor(className, rendering, {x, y}, paint.rgb);
+}
 
 } // namespace zepta::test

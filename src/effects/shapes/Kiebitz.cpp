@@ -2,7 +2,7 @@
 
 namespace zepta {
 
-// Kiebitz: a paper bird, folded from the colour photo, on a bright grey one.
+// Kiebitz: a paper crane, folded from the colour photo, on a bright grey one.
 void Effect_47::compose(Stack& s)
 {
     const Layer bird = s.artwork("paperbird").fitWidth(0.95 * s.w).centred();

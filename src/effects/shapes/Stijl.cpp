@@ -2,7 +2,7 @@
 
 namespace zepta {
 
-// Stijl: a loose heap of plain forms with mirrored and tilted views.
+// Stijl: a balancing act of grey forms, mirrored and tilted, on a shaded poster.
 void Effect_48::compose(Stack& s)
 {
     const Layer forms = s.artwork("messyItem").fitHeight(0.95 * s.h).centred();

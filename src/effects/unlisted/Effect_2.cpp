@@ -9,7 +9,7 @@ void Effect_2::compose(Stack& s)
     const OpposedTriangles triangles(s);
 
     s.source().saturation(0.6);
-    s.copy().colorize(0x2C2FFE, 0.7).saturation(0.1).blend(BlendMode::multiply).mask(triangles.upright);
+    s.copy().saturation(0.1).blend(BlendMode::multiply).mask(triangles.upright);
     s.copy().mirrored().hue(180).grey().contrast(1.2).blend(BlendMode::add).mask(triangles.upturned);
 }
 

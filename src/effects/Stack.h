@@ -66,8 +66,8 @@ private:
     AbstractEffect& _effect;
     Ref<Bitmap> _original;
     std::optional<EffectColorVO> _lastUsedColor;
-    Ref<Container>
-        _backstage; ///< an unseen child of the effect, which keeps the masks in place for as long as it lives
+    /// An unseen child of the effect, which keeps the masks in place for as long as it lives.
+    Ref<Container> _backstage;
 };
 
 } // namespace zepta

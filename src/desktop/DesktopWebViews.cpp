@@ -4,6 +4,7 @@
 #include "platform/device/Http.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -19,7 +20,15 @@ namespace zepta {
 
 namespace {
 
-/// The engine is a module beside the program, since merely linking it would slow every start several times over.
+/// Beside the program in a build folder, and among the libraries once installed.
+QString enginePath()
+{
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString name = "zepta-webengine.so";
+    return programs.filePath(programs.exists(name) ? name : ZEPTA_MODULES_FROM_PROGRAMS "/" + name);
+}
+
+/// The engine is a module, since merely linking it would slow every start several times over.
 Browser* createBrowser(QWidget& window, WebView::Navigation navigation)
 {
     // The engine insists on a shared GL context even when it draws in software. Qt's own way to one loads the graphics
@@ -27,7 +36,7 @@ Browser* createBrowser(QWidget& window, WebView::Navigation navigation)
     if (!QOpenGLContext::globalShareContext())
         qt_gl_set_global_share_context(new QOpenGLContext);
 
-    QLibrary engine(QCoreApplication::applicationDirPath() + "/zepta-webengine");
+    QLibrary engine(enginePath());
     if (auto* create = reinterpret_cast<Browser::Factory*>(engine.resolve("zeptaCreateBrowser")))
         return create(window, navigation);
     qWarning("zepta: web pages cannot be shown: %s", qPrintable(engine.errorString()));

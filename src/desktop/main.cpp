@@ -5,10 +5,13 @@
 #include "desktop/Options.h"
 #include "desktop/SchedulerDriver.h"
 #include "desktop/StageWindow.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/Clip.h"
 #include "platform/time/Random.h"
 #include "settings/Config.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <algorithm>
 
@@ -43,6 +46,14 @@ std::variant<Options, Options::Exit> readCommandLine(int argc, char** argv)
     if (std::holds_alternative<Options>(request) && !hasDisplay())
         return Options::Exit{"zepta: There is no display to open a window on. Start ZEPTA from a desktop.\n", 1};
     return request;
+}
+
+QIcon windowIcon()
+{
+    constexpr int side = 128;
+    Container icon;
+    icon.add<Clip>("appIcon")->fitWidth(side);
+    return QPixmap::fromImage(rasterize(icon, {side, side}));
 }
 
 int runApp(const Options& options)
@@ -81,6 +92,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(Config::VERSION);
     QGuiApplication::setDesktopFileName("zepta");
     const GuardedApplication application(argc, argv);
+    QApplication::setWindowIcon(windowIcon());
 
     int status = EXIT_FAILURE;
     guarded([&] { status = runApp(std::get<Options>(request)); });

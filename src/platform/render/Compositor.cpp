@@ -2,10 +2,7 @@
 
 #include "platform/render/BandPainter.h"
 #include "platform/render/HugePages.h"
-
-#include <QThread>
-#include <atomic>
-#include <thread>
+#include "platform/render/Workers.h"
 
 namespace zepta {
 
@@ -15,7 +12,7 @@ using namespace compositing;
 
 /// Few enough rows for a band and its scratch space to stay in the cache.
 constexpr int bandHeight = 16;
-/// Less work than this is done before another thread has started.
+/// Less work than this is done before another thread has woken up.
 constexpr qsizetype pixelsPerThread = 60'000;
 
 void paintInBands(const Layer& root, QImage& target, const RenderOptions& options)
@@ -23,22 +20,14 @@ void paintInBands(const Layer& root, QImage& target, const RenderOptions& option
     auto* pixels = reinterpret_cast<QRgb*>(target.bits());
     const std::ptrdiff_t stride = target.bytesPerLine() / std::ptrdiff_t{sizeof(QRgb)};
     const QRect all = target.rect();
+    const auto worthWaking = static_cast<int>(stride * all.height() / pixelsPerThread);
+    const int threads = options.threads > 0 ? std::min(options.threads, worthWaking) : worthWaking;
 
-    std::atomic<int> nextTop = 0;
-    const auto work = [&] {
-        BandPainter painter;
-        for (int top; (top = nextTop.fetch_add(bandHeight)) < all.height();) {
-            const QRect band = QRect(0, top, all.width(), bandHeight) & all;
-            painter.paint(root, band, pixels + top * stride, stride, qPremultiply(options.ground));
-        }
-    };
-
-    const int cores = options.threads > 0 ? options.threads : QThread::idealThreadCount();
-    const auto threads = std::min<qsizetype>(cores, stride * all.height() / pixelsPerThread);
-    std::vector<std::jthread> helpers;
-    for (qsizetype i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
-    work();
+    Workers::shared().run((all.height() + bandHeight - 1) / bandHeight, threads - 1, [&](int index) {
+        thread_local BandPainter painter;
+        const QRect band = QRect(0, index * bandHeight, all.width(), bandHeight) & all;
+        painter.paint(root, band, pixels + band.top() * stride, stride, qPremultiply(options.ground));
+    });
 }
 
 /// The picture that the layer consists of, if it shows one unchanged and nothing else.

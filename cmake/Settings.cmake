@@ -18,6 +18,7 @@ zepta_setting(ANALYTICS_COLLECTOR_URL "" "Where analytics hits are posted; witho
 zepta_setting(FACEBOOK_APP_ID "" "Facebook application id")
 zepta_setting(FACEBOOK_PAGE_ID "" "Id of the product's Facebook page")
 zepta_setting(PINTEREST_CLIENT_ID "" "Pinterest client id")
+zepta_setting(TUMBLR_API_URL "https://api.tumblr.com" "Base address of the Tumblr API")
 zepta_setting(TUMBLR_HOST "tumblr.zepta.example" "Host name of the product's Tumblr blog")
 zepta_setting(TUMBLR_API_KEY "" "Tumblr API key")
 

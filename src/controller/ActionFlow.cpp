@@ -27,16 +27,11 @@ ActionFlow::ActionFlow(FinalZEPTA& app)
     });
 
     ResultContent& result = *app.controller().resultContent;
+    const auto selectCurrentEffectButton = [&app](int index) { app.effectMenue().selectCurrentEffectButton(index); };
     result.on(ApplicationEvent::ON_DISCARD_APPROVED, [this] { onDiscardApproved(); });
     result.on(ApplicationEvent::ON_DEVICE_SHAKEN, [this](int effectIndex) { onDeviceShaken(effectIndex); });
-    result.on(ApplicationEvent::SELECT_CURRENT_EFFECT_BUTTON,
-              [&app](int effectIndex) { app.effectMenue().selectCurrentEffectButton(effectIndex); });
+    result.on(ApplicationEvent::SELECT_CURRENT_EFFECT_BUTTON, selectCurrentEffectButton);
     result.on(ApplicationEvent::FORCE_GARBAGE_COLLECTION, [&app] { app.forceGarbageCollection(); });
-}
-
-bool ActionFlow::isIn(Section section) const
-{
-    return _app.controller().currentsection() == section;
 }
 
 void ActionFlow::onMenueButtonClicked(MenueButton& button)
@@ -73,7 +68,7 @@ void ActionFlow::onMenueButtonClicked(MenueButton& button)
         _app.changeSection(Section::devicegallery);
         break;
     case BarButton::newsfeed:
-        if (!isIn(Section::newsfeed))
+        if (!_app.isIn(Section::newsfeed))
             _app.changeSection(Section::newsfeed);
         break;
     case BarButton::back:
@@ -87,7 +82,7 @@ void ActionFlow::onMenueButtonClicked(MenueButton& button)
 
 void ActionFlow::onDiscardButton()
 {
-    if (isIn(Section::result)) {
+    if (_app.isIn(Section::result)) {
         _app.controller().resultContent->approveDiscard();
         return;
     }
@@ -100,7 +95,7 @@ void ActionFlow::onDiscardButton()
 
 void ActionFlow::onPlusButton(MenueButton& button)
 {
-    const bool inGallery = isIn(Section::devicegallery);
+    const bool inGallery = _app.isIn(Section::devicegallery);
     if (inGallery && button.selected) {
         if (_app.controller().devicegalleryContent->hasPicture())
             _app.showShareMenue();
@@ -118,12 +113,12 @@ void ActionFlow::onPlusButton(MenueButton& button)
 
 void ActionFlow::onShareButton()
 {
-    if (isIn(Section::checkout)) {
+    if (_app.isIn(Section::checkout)) {
         _app.changeSection(Section::sharepurchase);
-    } else if (isIn(Section::result) && _app.emailInput().isOpen()) {
+    } else if (_app.isIn(Section::result) && _app.emailInput().isOpen()) {
         _app.emailInput().hideMenue();
         _app.mainMenue().create(BarType::share);
-    } else if (isIn(Section::usergallery) && _app.shareMenue().isOpen()) {
+    } else if (_app.isIn(Section::usergallery) && _app.shareMenue().isOpen()) {
         _app.hideShareMenue();
     } else {
         _app.showShareMenue();
@@ -132,7 +127,7 @@ void ActionFlow::onShareButton()
 
 void ActionFlow::onBackButton()
 {
-    if (isIn(Section::checkout))
+    if (_app.isIn(Section::checkout))
         _app.changeSection(Section::shop);
     else if (_app.controller().previoussection() == Section::newsfeed)
         _app.changeSection(Section::newsfeed);
@@ -223,7 +218,7 @@ void ActionFlow::applyShape(int effectIndex)
 void ActionFlow::delayDiscard()
 {
     // In the device gallery the same call would offer to delete a creation.
-    if (isIn(Section::result))
+    if (_app.isIn(Section::result))
         _app.controller().discardImage(true);
     _app.menuFlow().removeHint();
 }

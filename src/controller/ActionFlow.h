@@ -1,6 +1,5 @@
 #pragma once
 
-#include "events/Section.h"
 #include "platform/time/Handle.h"
 
 namespace zepta {
@@ -28,7 +27,6 @@ private:
     void applyShape(int effectIndex);
     void delayDiscard();
     void closeEffectMenue();
-    bool isIn(Section section) const;
 
     FinalZEPTA& _app;
     Handle _backKey;

@@ -51,9 +51,10 @@ void BackgroundSync::wireSite()
     _userGalleryCountManager.on(ApplicationEvent::ON_JSON_GALLERY_COUNT_LOADED,
                                 [this](const QString& count) { onGalleryCountJSONLoadComplete(count); });
 
-    _app.shopManager().on(ApplicationEvent::ON_PRODUCTS_DATA_LOADED, [this](const ShopProducts& products) {
+    const auto onShopProductsLoaded = [this](const ShopProducts& products) {
         _app.controller().shopContent->onProductsLoaded(products);
-    });
+    };
+    _app.shopManager().on(ApplicationEvent::ON_PRODUCTS_DATA_LOADED, onShopProductsLoaded);
     _app.shopManager().on(ApplicationEvent::ON_PRODUCTS_DATA_LOAD_ERROR, [this] { onShopProductsLoadError(); });
 }
 
@@ -104,7 +105,7 @@ void BackgroundSync::onAppJSONLoadComplete()
     MainController& controller = _app.controller();
     _appVO.appJsonLoaded = true;
     controller.newsfeedContent->updateInterval();
-    if (controller.currentsection() != Section::home)
+    if (!_app.isIn(Section::home))
         return;
     controller.homeContent->updateContent();
     // The page must not overrule a user who is on the way to the camera; home asks again whenever it is shown.
@@ -128,7 +129,7 @@ void BackgroundSync::onGalleryCountJSONLoadComplete(const QString& count)
     if (!(difference > 0))
         return;
 
-    if (_app.controller().currentsection() != Section::newsfeed) {
+    if (!_app.isIn(Section::newsfeed)) {
         _app.mainMenue().showNotification(BarButton::newsfeed, badgeLabel(difference));
     } else if (!_app.shareMenue().isOpen()) {
         _app.menuFlow().announceNewSubmissions();
@@ -139,7 +140,7 @@ void BackgroundSync::onGalleryCountJSONLoadComplete(const QString& count)
 
 void BackgroundSync::onShopProductsLoadError()
 {
-    if (_app.controller().currentsection() == Section::shop)
+    if (_app.isIn(Section::shop))
         _app.controller().shopContent->onProductsLoadError();
 }
 

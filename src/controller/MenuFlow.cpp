@@ -34,23 +34,27 @@ void MenuFlow::wireBar()
 {
     MainController& controller = _app.controller();
     MainMenue& bar = _app.mainMenue();
+    const auto enableMenue = [&bar] { bar.enable(); };
+    const auto disableMenue = [&bar] { bar.disable(); };
     const auto resetMenue = [&bar] { bar.resetAll(); };
+    const auto onDiscard = resetMenue;
     controller.on(ApplicationEvent::CREATE_MENUE, [this](Section section) { createMenue(section); });
-    controller.on(ApplicationEvent::DISABLE_MENUE, [&bar] { bar.disable(); });
-    controller.resultContent->on(ApplicationEvent::ENABLE_MENUE, [&bar] { bar.enable(); });
+    controller.on(ApplicationEvent::DISABLE_MENUE, disableMenue);
+    controller.resultContent->on(ApplicationEvent::ENABLE_MENUE, enableMenue);
     controller.resultContent->on(ApplicationEvent::RESET_MENUE, resetMenue);
-    controller.resultContent->on(ApplicationEvent::ON_DISCARD_PROCESSED, resetMenue);
-    controller.devicegalleryContent->on(ApplicationEvent::ON_DISCARD_PROCESSED, resetMenue);
+    controller.resultContent->on(ApplicationEvent::ON_DISCARD_PROCESSED, onDiscard);
+    controller.devicegalleryContent->on(ApplicationEvent::ON_DISCARD_PROCESSED, onDiscard);
     _app.shareMenue().on(ApplicationEvent::RESET_MENUE, resetMenue);
 }
 
 void MenuFlow::wireMenues()
 {
-    const auto unlock = [this] { _app.unlock(); };
-    _app.shareMenue().on(ApplicationEvent::ON_SHAREMENUE_OPENED, unlock);
+    const auto onShareMenueOpened = [this] { _app.unlock(); };
+    const auto onCameraMenueOpened = [this] { _app.unlock(); };
+    _app.shareMenue().on(ApplicationEvent::ON_SHAREMENUE_OPENED, onShareMenueOpened);
     _app.shareMenue().on(ApplicationEvent::ON_SHAREMENUE_CLOSE, [this] { onShareMenueClose(); });
-    _app.shareMenue().on(ApplicationEvent::ON_SHAREMENUE_CLOSED, [this] { onShareMenueClosed(); });
-    _app.cameraMenue().on(ApplicationEvent::ON_CAMERAMENUE_OPENED, unlock);
+    _app.shareMenue().on(ApplicationEvent::ON_SHAREMENUE_CLOSED, [this](bool reOpen) { onShareMenueClosed(reOpen); });
+    _app.cameraMenue().on(ApplicationEvent::ON_CAMERAMENUE_OPENED, onCameraMenueOpened);
     _app.cameraMenue().on(ApplicationEvent::ON_CAMERAMENUE_CLOSED, [this] { onCameraMenueClosed(); });
 }
 
@@ -72,22 +76,19 @@ void MenuFlow::wireGuides()
 void MenuFlow::wireShareOverlay()
 {
     ShareOverlay& overlay = _app.shareOverlay();
+    const auto onOverlayClosed = [this] { _app.mainMenue().deselectByIndex({1}); };
+    const auto openWebView = [this] { _app.changeSection(Section::webview); };
     overlay.on(ApplicationEvent::ON_OVERLAY_OPENED, [this] { onOverlayOpened(); });
     overlay.on(ApplicationEvent::ON_OVERLAY_CLOSE, [this] { onOverlayClose(); });
-    overlay.on(ApplicationEvent::ON_OVERLAY_CLOSED, [this] { _app.mainMenue().deselectByIndex({1}); });
-    overlay.on(ApplicationEvent::OPEN_WEBVIEW, [this] { _app.changeSection(Section::webview); });
-}
-
-bool MenuFlow::isIn(Section section) const
-{
-    return _app.controller().currentsection() == section;
+    overlay.on(ApplicationEvent::ON_OVERLAY_CLOSED, onOverlayClosed);
+    overlay.on(ApplicationEvent::OPEN_WEBVIEW, openWebView);
 }
 
 void MenuFlow::withGallery(const auto& action)
 {
-    if (isIn(Section::devicegallery))
+    if (_app.isIn(Section::devicegallery))
         action(*_app.controller().devicegalleryContent);
-    else if (isIn(Section::usergallery))
+    else if (_app.isIn(Section::usergallery))
         action(*_app.controller().usergalleryContent);
 }
 
@@ -99,22 +100,26 @@ void MenuFlow::createMenue(Section section)
         _app.mainMenue().disable();
 }
 
-void MenuFlow::showShareMenue()
+void MenuFlow::showShareMenue(bool getSocial)
 {
     ShareMenue& menue = _app.shareMenue();
     const bool cameraMenueIsOpen = _app.cameraMenue().isOpen();
     _app.lock();
     _app.raiseMenue(menue);
-    // A purchase is shared with the panel that is made for pictures which are online.
-    menue.setType(isIn(Section::sharepurchase) ? Section::usergallery : _app.controller().currentsection().value());
+    if (getSocial)
+        menue.setToSocialSharing();
+    else if (_app.isIn(Section::sharepurchase)) // A purchase has no panel of its own.
+        menue.setType(Section::usergallery);
+    else
+        menue.setType(_app.controller().currentsection().value());
     menue.open(cameraMenueIsOpen);
     menue.setVisible(true);
 
     const double height = menue.getCurrentHeight();
     withGallery([height](auto& gallery) { gallery.shrinkImage(height); });
-    if (isIn(Section::sharepurchase))
+    if (_app.isIn(Section::sharepurchase))
         _app.controller().sharepurchaseContent->shrinkImage(height);
-    if (isIn(Section::result)) {
+    if (_app.isIn(Section::result)) {
         _app.controller().resultContent->shrinkImage(height);
         _app.mainMenue().create(BarType::share);
     }
@@ -122,26 +127,26 @@ void MenuFlow::showShareMenue()
         hideCameraMenue();
 }
 
-void MenuFlow::hideShareMenue()
+void MenuFlow::hideShareMenue(bool reOpen)
 {
     // The galleries get their picture back in `onShareMenueClose`, which a tap beside the menu reaches too.
-    if (isIn(Section::result))
+    if (_app.isIn(Section::result))
         _app.controller().resultContent->resetImage();
     _app.lock();
-    _app.shareMenue().close();
+    _app.shareMenue().close(reOpen);
 }
 
 void MenuFlow::onShareMenueClose()
 {
     withGallery([](auto& gallery) { gallery.resetImage(); });
-    if (!isIn(Section::newsfeed))
+    if (!_app.isIn(Section::newsfeed))
         return;
     _app.mainMenue().disableByIndex({2});
     if (_app.newsfeedReloadWaiting && _app.appVO().galleryDifference() > 0)
         announceNewSubmissions();
 }
 
-void MenuFlow::onShareMenueClosed()
+void MenuFlow::onShareMenueClosed(bool reOpen)
 {
     ShareMenue& menue = _app.shareMenue();
     menue.setVisible(false);
@@ -149,7 +154,11 @@ void MenuFlow::onShareMenueClosed()
     _app.unlock();
     if (const auto direction = std::exchange(menue.direction, {}))
         withGallery([&](auto& gallery) { gallery.autoSwipe(*direction); });
-    if (isIn(Section::newsfeed) && !_app.controller().isChangingSection())
+    if (_app.controller().isChangingSection())
+        return;
+    if (reOpen)
+        showShareMenue(true);
+    else if (_app.isIn(Section::newsfeed))
         _app.controller().newsfeedContent->revokeWebView();
 }
 
@@ -173,7 +182,7 @@ void MenuFlow::showCameraMenue(bool hideStageHitarea)
         hideShareMenue();
         _app.shareMenue().reOpen = true;
     }
-    if (isIn(Section::result))
+    if (_app.isIn(Section::result))
         _app.mainMenue().create(BarType::newPhoto);
 }
 
@@ -197,7 +206,7 @@ void MenuFlow::onCameraMenueClosed()
 
 void MenuFlow::onOverlayOpened()
 {
-    if (!isIn(Section::result))
+    if (!_app.isIn(Section::result))
         return;
     _app.cameraMenue().setVisible(false);
     _app.shareMenue().setVisible(false);
@@ -206,9 +215,9 @@ void MenuFlow::onOverlayOpened()
 void MenuFlow::onOverlayClose()
 {
     ShareMenue& menue = _app.shareMenue();
-    if (isIn(Section::devicegallery)) {
+    if (_app.isIn(Section::devicegallery)) {
         menue.checkButtonStatus(_app.controller().devicegalleryContent->currentFile());
-    } else if (isIn(Section::result)) {
+    } else if (_app.isIn(Section::result)) {
         menue.checkButtonStatus(_app.appVO().currentFile);
         menue.swapText(true);
         showCameraMenue();
@@ -217,6 +226,9 @@ void MenuFlow::onOverlayClose()
 
 bool MenuFlow::closeMenues()
 {
+    // Also for a camera menu that is closing already: the share menu must not come back in the next section.
+    _app.shareMenue().reOpen = false;
+
     const bool shareMenue = _app.shareMenue().isOpen();
     const bool prompt = _app.emailInput().isOpen();
     const bool cameraMenue = _app.cameraMenue().isOpen();
@@ -231,10 +243,8 @@ bool MenuFlow::closeMenues()
         _app.emailInput().hideMenue();
     if (_app.overlay().isOpen())
         _app.hideOverlay();
-    if (cameraMenue) {
-        _app.shareMenue().reOpen = false;
+    if (cameraMenue)
         hideCameraMenue();
-    }
     if (effectMenue)
         _app.captureFlow().hideEffectMenue();
     return true;

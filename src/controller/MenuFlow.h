@@ -12,8 +12,10 @@ class MenuFlow {
 public:
     explicit MenuFlow(FinalZEPTA& app);
 
-    void showShareMenue();
-    void hideShareMenue();
+    /// With `getSocial` it shows the panel for a picture that is online, and not the section's own.
+    void showShareMenue(bool getSocial = false);
+    /// With `reOpen` it comes back with that panel.
+    void hideShareMenue(bool reOpen = false);
     void showCameraMenue(bool hideStageHitarea = false);
     void hideCameraMenue();
     /// Closes every open menu, prompt and hint before a section change. False when none was open.
@@ -31,7 +33,7 @@ private:
     void wireShareOverlay();
     void createMenue(Section section);
     void onShareMenueClose();
-    void onShareMenueClosed();
+    void onShareMenueClosed(bool reOpen);
     void onCameraMenueClosed();
     void onOverlayOpened();
     void onOverlayClose();
@@ -39,7 +41,6 @@ private:
     void showToolTip(ToolTipId type);
     /// Calls `action` with the section on screen, if that is one of the two galleries.
     void withGallery(const auto& action);
-    bool isIn(Section section) const;
 
     FinalZEPTA& _app;
 };

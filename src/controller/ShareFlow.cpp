@@ -19,6 +19,7 @@
 #include "platform/scene/Bitmap.h"
 #include "platform/time/Random.h"
 #include "share/NewsfeedContent.h"
+#include "share/ShareContent.h"
 #include "share/ShareMenue.h"
 #include "vo/ApplicationVO.h"
 
@@ -50,6 +51,7 @@ ShareFlow::ShareFlow(FinalZEPTA& app)
     MainController& controller = app.controller();
     const auto onClick = [this](const Component& button) { onShareMenueClick(shareTargetOf(button.id).value()); };
     _listeners += app.shareMenue().listen(ApplicationEvent::ON_MENUE_BUTTON_CLICK, onClick);
+    _listeners += controller.shareContent->listen(ApplicationEvent::ON_SHAREMENUE_CLICKED, onClick);
     _listeners +=
         controller.devicegalleryContent->listen(ApplicationEvent::OPEN_SHAREMENU, [this] { callShowShareMenue(); });
     _listeners += controller.newsfeedContent->listen(ApplicationEvent::OPEN_SHAREMENU, [this] { openNewsfeedShare(); });
@@ -76,7 +78,7 @@ void ShareFlow::openNewsfeedShare()
 void ShareFlow::callShowShareMenue()
 {
     _app.showShareMenue();
-    if (isIn(Section::devicegallery))
+    if (_app.isIn(Section::devicegallery))
         _app.mainMenue().selectByIndex({SHARE_BUTTON});
 }
 
@@ -88,7 +90,7 @@ void ShareFlow::onShareMenueClick(ShareTarget target)
         _app.submissionFlow().showContestPrompt();
     else if (target == ShareTarget::shop)
         openShop();
-    else if (isIn(Section::sharepurchase))
+    else if (_app.isIn(Section::sharepurchase))
         onCreateAttachmentImage(_appVO.currentProductBitmapData);
     else if (target == ShareTarget::facebook)
         askBeforeFacebook();
@@ -111,7 +113,7 @@ void ShareFlow::askBeforeFacebook()
 
 void ShareFlow::openShop()
 {
-    if (!isIn(Section::newsfeed))
+    if (!_app.isIn(Section::newsfeed))
         return _app.changeSection(Section::shop);
     _app.controller().newsfeedContent->loadCurrentNewsfeedImage();
     _app.showOverlay();
@@ -176,7 +178,7 @@ void ShareFlow::pin()
 
 void ShareFlow::createAttachmentImage()
 {
-    if (isIn(Section::newsfeed)) {
+    if (_app.isIn(Section::newsfeed)) {
         _nextStep = _app.device().http.get(_appVO.drupalImageFileURL, [this](const HttpReply& reply) {
             attach(reply.ok ? decodeImage(reply.body).image : QImage());
         });
@@ -198,7 +200,7 @@ void ShareFlow::attach(const QImage& image)
 
 void ShareFlow::onCreateAttachmentImage(const QImage& image)
 {
-    if (isIn(Section::sharepurchase))
+    if (_app.isIn(Section::sharepurchase))
         _app.showOverlay();
 
     switch (_currentNetwork) {
@@ -228,7 +230,7 @@ void ShareFlow::onCreateAttachmentImage(const QImage& image)
 
 QString ShareFlow::attachmentText() const
 {
-    if (isIn(Section::sharepurchase))
+    if (_app.isIn(Section::sharepurchase))
         return Config::SHARE_TEXT_TWITTER_PURCHASE + Config::ZEPTA_HASH;
     if (_currentNetwork == ShareTarget::twitter)
         return Config::SHARE_TEXT_TWITTER + _appVO.drupalFileURL;
@@ -270,7 +272,7 @@ void ShareFlow::onOutreachEvent(const OutreachResult& result)
 void ShareFlow::onFacebookRequestRespond()
 {
     _currentNetwork = ShareTarget::facebook;
-    if (isIn(Section::sharepurchase))
+    if (_app.isIn(Section::sharepurchase))
         onCreateAttachmentImage(_appVO.currentProductBitmapData);
     else
         sharePhoto();
@@ -307,14 +309,9 @@ void ShareFlow::notify(const QString& title, const QString& message, const QStri
     _nextStep = _dialogs.show({title, message, {button}}, [this](const QString&) { _app.hideOverlay(); });
 }
 
-bool ShareFlow::isIn(Section section) const
-{
-    return _app.controller().currentsection() == section;
-}
-
 bool ShareFlow::sharesGalleryImage() const
 {
-    return isIn(Section::newsfeed) || isIn(Section::usergallery);
+    return _app.isIn(Section::newsfeed) || _app.isIn(Section::usergallery);
 }
 
 } // namespace zepta

@@ -13,7 +13,6 @@ class ApplicationVO;
 class Dialogs;
 class FinalZEPTA;
 struct OutreachResult;
-enum class Section : std::uint8_t;
 
 /// One share runs at a time, behind the wait overlay. Leaving the section ends whatever has not reached a network yet.
 class ShareFlow {
@@ -52,7 +51,6 @@ private:
     void twitterUnAvailableNotification();
     void notify(const QString& title, const QString& message, const QString& button);
 
-    bool isIn(Section section) const;
     /// Whether the picture is somebody's submission, which goes to Facebook as a story and not into the user's album.
     bool sharesGalleryImage() const;
 

@@ -73,9 +73,9 @@ void SubmissionFlow::showContestPrompt()
     _app.emailInput().showDialog();
 
     MainMenue& bar = _app.mainMenue();
-    if (_app.controller().currentsection() == Section::devicegallery) {
+    if (_app.isIn(Section::devicegallery)) {
         bar.disableByIndex({DELETE_BUTTON});
-    } else if (_app.controller().currentsection() == Section::result) {
+    } else if (_app.isIn(Section::result)) {
         bar.create(BarType::emailinput);
         bar.selectByIndex({SHARE_BUTTON});
     }

@@ -1,6 +1,7 @@
 #include "desktop/SchedulerDriver.h"
 
 #include "desktop/Guarded.h"
+#include "settings/Config.h"
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@ namespace zepta {
 
 namespace {
 
+constexpr auto framePeriod = std::chrono::round<Scheduler::Time>(1.0s / Config::FRAME_RATE);
 /// Well inside the range of a QTimer.
 constexpr Scheduler::Time longestSleep = 24h;
 
@@ -32,7 +34,7 @@ void SchedulerDriver::wake()
     // Frames keep to a fixed beat, so waking a little late does not lower the rate. Missed beats are dropped.
     const Scheduler::Time now = _scheduler.now();
     if (now >= _nextFrame)
-        _nextFrame = now + Scheduler::framePeriod - (now - _nextFrame) % Scheduler::framePeriod;
+        _nextFrame = now + framePeriod - (now - _nextFrame) % framePeriod;
     guarded([this] { _scheduler.runDue(); });
     planWaking();
 }

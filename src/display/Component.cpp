@@ -1,5 +1,7 @@
 #include "display/Component.h"
 
+#include "settings/Config.h"
+
 namespace zepta {
 
 Component::Component(QString pId) : id(std::move(pId))
@@ -10,14 +12,16 @@ Component::Component(QString pId) : id(std::move(pId))
 void Component::hide(Scheduler& scheduler)
 {
     setTouchable(false);
-    tweenTo(scheduler, {.alpha = 0}, {.duration = 0.3s, .onComplete = [this] { setVisible(false); }});
+    tweenTo(scheduler, {.alpha = 0},
+            {.duration = Config::DEFAULT_TWEEN_DURATION, .onComplete = [this] { setVisible(false); }});
 }
 
 void Component::show(Scheduler& scheduler)
 {
     setAlpha(0);
     setVisible(true);
-    tweenTo(scheduler, {.alpha = 1}, {.duration = 0.3s, .onComplete = [this] { setTouchable(true); }});
+    tweenTo(scheduler, {.alpha = 1},
+            {.duration = Config::DEFAULT_TWEEN_DURATION, .onComplete = [this] { setTouchable(true); }});
 }
 
 } // namespace zepta

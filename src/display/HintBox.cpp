@@ -63,7 +63,8 @@ void HintBox::display(const HintBoxVO& request)
 void HintBox::removeHint()
 {
     if (std::exchange(_isOpen, false))
-        hide(_scheduler);
+        tweenTo(_scheduler, {.alpha = 0},
+                {.duration = Config::SHARE_MENUE_TWEEN_DURATION, .onComplete = [this] { setVisible(false); }});
 }
 
 void HintBox::layOut()

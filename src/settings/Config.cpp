@@ -74,6 +74,7 @@ const QString ZEPTA_URL_PINTEREST = configured::URL_PINTEREST;
 const QString ZEPTA_URL_TWITTER = configured::URL_TWITTER;
 const QString ZEPTA_URL_TWITTER_APP = QString("twitter://user?screen_name=") + configured::ACCOUNT_NAME;
 const QString ZEPTA_URL_INSTAGRAM = configured::URL_INSTAGRAM;
+const QString TUMBLR_API_URL = configured::TUMBLR_API_URL;
 const QString TUMBLR_HOST = configured::TUMBLR_HOST;
 const QString TUMBLR_API_KEY = configured::TUMBLR_API_KEY;
 

@@ -54,6 +54,7 @@ extern const QString ZEPTA_URL_PINTEREST;
 extern const QString ZEPTA_URL_TWITTER;
 extern const QString ZEPTA_URL_TWITTER_APP;
 extern const QString ZEPTA_URL_INSTAGRAM;
+extern const QString TUMBLR_API_URL;
 extern const QString TUMBLR_HOST;
 extern const QString TUMBLR_API_KEY;
 

@@ -2,13 +2,13 @@
 
 #include "display/Artwork.h"
 #include "display/Box.h"
-#include "display/ShareIconButton.h"
 #include "display/ShareMenueButton.h"
 #include "events/ApplicationEvent.h"
 #include "platform/device/Device.h"
 #include "platform/device/Links.h"
 #include "share/ThankYouMessage.h"
 #include "shell/Commander.h"
+#include "shell/FollowButtons.h"
 
 namespace zepta {
 
@@ -63,20 +63,11 @@ Ref<Node> ShareOverlay::newButton(const QString& label, std::function<void()> ac
 
 Ref<Node> ShareOverlay::newFollowIcons() const
 {
-    const double side = _appVO.stageWidth / 8;
-    const auto row = make<Container>();
-    double x = 0;
-    for (const auto& [network, page] : {std::pair("facebook", Config::ZEPTA_URL_FACEBOOK),
-                                        {"tumblr", Config::ZEPTA_URL_TUMBLR},
-                                        {"pinterest", Config::ZEPTA_URL_PINTEREST},
-                                        {"twitter", Config::ZEPTA_URL_TWITTER}}) {
-        const auto icon = row->add<ShareIconButton>(network);
-        icon->setSize(side, side);
-        icon->setX(x);
-        wireButton(*icon, [&links = _commander.device().links, address = page] { links.open(address); });
-        x += side + _appVO.stageWidth / 20;
-    }
-    return row;
+    const auto follow = [&links = _commander.device().links](const QString& network) {
+        links.open(FollowButtons::pageOn(network));
+    };
+    return make<FollowButtons>(QStringList{"facebook", "tumblr", "pinterest", "twitter"}, _appVO.stageWidth / 20,
+                               _appVO, follow);
 }
 
 void ShareOverlay::openPost()

@@ -13,8 +13,8 @@ public:
     void layout() override
     {
         _requestUrl = QString("%1/v2/blog/%2/posts/photo?limit=%3&api_key=%4&callback=?")
-                          .arg(API_BASE, Config::TUMBLR_HOST, QString::number(Config::GALLERY_DRUPAL_LOAD_GAP),
-                               Config::TUMBLR_API_KEY);
+                          .arg(Config::TUMBLR_API_URL, Config::TUMBLR_HOST,
+                               QString::number(Config::GALLERY_DRUPAL_LOAD_GAP), Config::TUMBLR_API_KEY);
         controller.onSectionLayout();
     }
 
@@ -22,8 +22,6 @@ public:
     const QString& requestUrl() const { return _requestUrl; }
 
 private:
-    static constexpr const char* API_BASE = "https://api.tumblr.com";
-
     QString _requestUrl;
 };
 

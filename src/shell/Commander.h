@@ -1,15 +1,14 @@
 #pragma once
 
 #include "display/InputLock.h"
-#include "events/Section.h"
 #include "settings/ErrorCode.h"
+#include "shell/Navigation.h"
 
 namespace zepta {
 
 class ApplicationVO;
 class CameraMenue;
 class MainMenue;
-class Navigation;
 class ProgressBar;
 class Random;
 class Scheduler;
@@ -35,6 +34,7 @@ public:
     virtual CameraMenue& cameraMenue() = 0;
     virtual ProgressBar& progress() = 0;
 
+    bool isIn(Section section) { return controller().currentsection() == section; }
     virtual void changeSection(Section section) = 0;
     /// Changes to the error section with this code.
     virtual void showError(ErrorCode code) = 0;

@@ -1,13 +1,14 @@
 #include "shell/SettingsContent.h"
 
 #include "display/QZTextMultiline.h"
-#include "display/ShareIconButton.h"
 #include "display/ShareMenueButton.h"
+#include "events/ApplicationEvent.h"
 #include "platform/device/Device.h"
 #include "platform/device/Links.h"
 #include "platform/device/SocialSharing.h"
 #include "platform/scene/Centring.h"
 #include "services/VersionCheckManager.h"
+#include "shell/FollowButtons.h"
 #include "vo/ApplicationVO.h"
 
 namespace zepta {
@@ -32,6 +33,12 @@ void SettingsContent::updateContent()
     centre();
 }
 
+void SettingsContent::relayOverlayOf(EventSource& row)
+{
+    row.relay(ApplicationEvent::SHOW_SETTINGS_OVERLAY, *this);
+    row.relay(ApplicationEvent::HIDE_SETTINGS_OVERLAY, *this);
+}
+
 Ref<QZTextMultiline> SettingsContent::addText(const QString& text, QRgb color, double y)
 {
     const double width = _appVO.stageWidth - _appVO.stageWidth / 6;
@@ -42,16 +49,9 @@ Ref<QZTextMultiline> SettingsContent::addText(const QString& text, QRgb color, d
 
 void SettingsContent::addFollowButtons(double y)
 {
-    const double side = _appVO.stageWidth / 8;
-    _followButtons = add<Component>();
-    double x = 0;
-    for (const char* network : {"facebook", "tumblr", "pinterest", "twitter", "instagram"}) {
-        const auto button = _followButtons->add<ShareIconButton>(network);
-        button->setSize(side, side);
-        button->setX(x);
-        wireButton(*button, [this, network] { follow(network); });
-        x += side + _appVO.stageWidth / 30;
-    }
+    _followButtons =
+        add<FollowButtons>(QStringList{"facebook", "tumblr", "pinterest", "twitter", "instagram"},
+                           _appVO.stageWidth / 30, _appVO, [this](const QString& network) { follow(network); });
     _followButtons->setPosition(half(_appVO.stageWidth - _followButtons->width()), y);
 }
 
@@ -66,22 +66,10 @@ void SettingsContent::addUpdateButton()
 
 void SettingsContent::follow(const QString& network)
 {
-    Links& links = _device.links;
-    if (network == "facebook") {
-        if (Config::ZEPTA_FACEBOOK_PAGE_ID.isEmpty())
-            links.open(Config::ZEPTA_URL_FACEBOOK);
-        else
-            _device.social.presentFacebookPage(Config::ZEPTA_FACEBOOK_PAGE_ID);
-    } else if (network == "twitter") {
-        if (!links.open(Config::ZEPTA_URL_TWITTER_APP))
-            links.open(Config::ZEPTA_URL_TWITTER);
-    } else if (network == "tumblr") {
-        links.open(Config::ZEPTA_URL_TUMBLR);
-    } else if (network == "pinterest") {
-        links.open(Config::ZEPTA_URL_PINTEREST);
-    } else {
-        links.open(Config::ZEPTA_URL_INSTAGRAM);
-    }
+    if (network == "facebook" && !Config::ZEPTA_FACEBOOK_PAGE_ID.isEmpty())
+        _device.social.presentFacebookPage(Config::ZEPTA_FACEBOOK_PAGE_ID);
+    else if (network != "twitter" || !_device.links.open(Config::ZEPTA_URL_TWITTER_APP))
+        _device.links.open(FollowButtons::pageOn(network));
 }
 
 QString SettingsContent::installedVersionLine() const

@@ -16,6 +16,8 @@ public:
 
     /// Shows what the app-info document says.
     void updateContent();
+    /// Lets a row such as `FacebookSettings` darken the panel while it waits. The row must not outlive the content.
+    void relayOverlayOf(EventSource& row);
 
 private:
     Ref<QZTextMultiline> addText(const QString& text, QRgb color, double y);

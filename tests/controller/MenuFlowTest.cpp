@@ -1,3 +1,4 @@
+#include "controller/MenuFlow.h"
 #include "display/LoaderOverlay.h"
 #include "platform/scene/Bitmap.h"
 #include "share/ShareMenue.h"
@@ -134,6 +135,26 @@ TEST_F(MenuFlowTest, TheCameraMenuPushesTheShareMenuAsideForAWhile)
     press(BarButton::devicegallery);
     EXPECT_EQ(app.section(), Section::devicegallery);
     EXPECT_FALSE(shareMenueShows()) << "a section change ends the wait";
+}
+
+TEST_F(MenuFlowTest, TheShareMenuDoesNotComeBackInTheNextSection)
+{
+    saveCreation();
+    app.main().showCameraMenue(false);
+    app.settle();
+    app.main().hideCameraMenue();
+    app.goTo(Section::error);
+    EXPECT_FALSE(shareMenueShows());
+}
+
+TEST_F(MenuFlowTest, TheShareMenuCanComeBackForSocialSharing)
+{
+    app.goTo(Section::share);
+    ASSERT_FALSE(app.findId("pinterest"));
+    app.main().menuFlow().hideShareMenue(true);
+    app.settle();
+    EXPECT_TRUE(app.findId("pinterest"));
+    EXPECT_FALSE(app.isLocked());
 }
 
 TEST_F(MenuFlowTest, PlusTogglesTheGalleryMenuAndClosesThePromptFirst)

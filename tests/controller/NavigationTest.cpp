@@ -1,3 +1,4 @@
+#include "platform/scene/Bitmap.h"
 #include "shell/CameraMenue.h"
 #include "shell/HomeContent.h"
 #include "support/TestApp.h"
@@ -42,6 +43,50 @@ TEST_F(NavigationTest, AChangeFadesOutThenInUnderTheLock)
 
     app.settle();
     EXPECT_EQ(app.section(), Section::home) << "the press under the lock counted";
+}
+
+TEST_F(NavigationTest, EverySectionIsEnteredWithItsBarAndLeftWithoutATrace)
+{
+    using enum Section;
+    const std::map<Section, QString> bars{
+        {intro, ""},
+        {tumblr, "new"},
+        {usergallery, "devicegallery new (share)"},
+        {newsfeed, "devicegallery new (plus)"},
+        {home, "devicegallery (new) newsfeed"},
+        {camera, "(devicegallery) (new) (newsfeed)"},
+        {cameraRoll, ""},
+        {cameraRemix, ""},
+        {share, "devicegallery new newsfeed"},
+        {error, "new"},
+        {result, "(discard) (effect) (save)"},
+        {devicegallery, "new"},
+        {webview, "devicegallery new newsfeed"},
+        {shop, "back new (shop)"},
+        {checkout, "back"},
+        {sharepurchase, "devicegallery new newsfeed"},
+    };
+    QImage photo(120, 160, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    app.appVO().currentImage->add<Bitmap>(photo);
+    app.appVO().currentProductBitmapData = photo;
+
+    for (const auto& [section, bar] : bars) {
+        SCOPED_TRACE(PrintToString(section));
+        app.goTo(section == tumblr ? error : tumblr);
+        app.analytics.hits.clear();
+        app.main().changeSection(section);
+        app.wait(0.45s);
+        ASSERT_EQ(app.section(), section);
+        EXPECT_EQ(app.bar(), bar);
+        EXPECT_EQ(views(), section == error ? QStringList() : QStringList("view|" + nameOf(section)));
+
+        app.settle();
+        EXPECT_FALSE(isChanging() || app.isLocked());
+        app.goTo(tumblr);
+        EXPECT_THAT(app.texts(), IsEmpty());
+        EXPECT_FALSE(isChanging() || app.isLocked());
+    }
 }
 
 TEST_F(NavigationTest, AnOpenMenuSlidesAwayFirst)

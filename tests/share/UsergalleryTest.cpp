@@ -301,7 +301,7 @@ TEST(Tumblr, PreparesItsRequestAndShowsNothing)
     app.http.requests.clear();
     app.goTo(Section::tumblr);
     EXPECT_EQ(app.main().controller().tumblrContent->requestUrl(),
-              "https://api.tumblr.com/v2/blog/" + Config::TUMBLR_HOST +
+              Config::TUMBLR_API_URL + "/v2/blog/" + Config::TUMBLR_HOST +
                   "/posts/photo?limit=10&api_key=" + Config::TUMBLR_API_KEY + "&callback=?");
     EXPECT_TRUE(app.http.requests.empty());
     EXPECT_THAT(app.texts(), IsEmpty());

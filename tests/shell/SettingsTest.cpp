@@ -1,5 +1,5 @@
-#include "events/ApplicationEvent.h"
 #include "shell/FacebookSettings.h"
+#include "shell/SettingsContent.h"
 #include "support/TestApp.h"
 
 namespace zepta {
@@ -108,17 +108,18 @@ TEST_F(SettingsTest, ANewerVersionIsOfferedEvenIfItsNewsComesLate)
 
 TEST_F(SettingsTest, TheFacebookRowWaitsBehindTheOverlayForAnyAnswer)
 {
-    app.start();
-    const auto row = app.stage().add<FacebookSettings>(app.appVO(), app.social);
-    bool waiting = false;
-    row->on(ApplicationEvent::SHOW_SETTINGS_OVERLAY, [&] { waiting = true; });
-    row->on(ApplicationEvent::HIDE_SETTINGS_OVERLAY, [&] { waiting = false; });
+    openSettings();
+    auto& content = dynamic_cast<SettingsContent&>(*app.findText(Config::FOLLOW_TEXT_SOCIAL)->parent()->parent());
+    const auto row = content.add<FacebookSettings>(app.appVO(), app.social);
+    row->setY(content.height());
+    content.relayOverlayOf(*row);
+    const auto isDark = [this] { return app.screenshot().pixel(5, 400) == 0xFF303030; };
 
     for (const auto answer : {SocialResult::Kind::facebookLoginCanceled, SocialResult::Kind::facebookLoggedIn}) {
         app.tapText("FACEBOOK");
-        EXPECT_TRUE(waiting);
+        EXPECT_TRUE(isDark());
         app.social.answer({answer});
-        EXPECT_FALSE(waiting);
+        EXPECT_FALSE(isDark());
     }
     app.tapText("FACEBOOK");
     EXPECT_FALSE(app.social.loggedIn);

@@ -89,7 +89,7 @@ void BackgroundSync::checkNetworkStatus()
 
 void BackgroundSync::getUserDataFromServer()
 {
-    _userDataManager.get(_appVO.userName());
+    _userDataManager.get(_appVO.getUsername());
 }
 
 void BackgroundSync::onNativeAppActivated()

@@ -5,6 +5,7 @@
 #include "controller/MainController.h"
 #include "controller/SubmissionFlow.h"
 #include "display/MainMenue.h"
+#include "display/ProgressBar.h"
 #include "events/ApplicationEvent.h"
 #include "events/GoogleAnalyticsTrackEvent.h"
 #include "events/OutreachResult.h"
@@ -55,10 +56,8 @@ ShareFlow::ShareFlow(FinalZEPTA& app)
     _listeners +=
         controller.devicegalleryContent->listen(ApplicationEvent::OPEN_SHAREMENU, [this] { callShowShareMenue(); });
     _listeners += controller.newsfeedContent->listen(ApplicationEvent::OPEN_SHAREMENU, [this] { openNewsfeedShare(); });
-    _listeners += controller.newsfeedContent->listen(ApplicationEvent::ON_NEWSFEED_IMAGE_LOADED, [this] {
-        _app.hideOverlay();
-        _app.changeSection(Section::shop);
-    });
+    _listeners += controller.newsfeedContent->listen(ApplicationEvent::ON_NEWSFEED_IMAGE_LOADED,
+                                                     [this] { openNewsfeedImageLoaded(); });
     _listeners += controller.listen(ApplicationEvent::DISABLE_MENUE, [this] {
         _nextStep.cancel();
         _facebookPostWaiting = false;
@@ -117,6 +116,12 @@ void ShareFlow::openShop()
         return _app.changeSection(Section::shop);
     _app.controller().newsfeedContent->loadCurrentNewsfeedImage();
     _app.showOverlay();
+}
+
+void ShareFlow::openNewsfeedImageLoaded()
+{
+    _app.hideOverlay();
+    _app.changeSection(Section::shop);
 }
 
 void ShareFlow::delaySharePhoto()
@@ -225,6 +230,7 @@ void ShareFlow::onCreateAttachmentImage(const QImage& image)
     default: // Pinterest takes no picture that is not online.
         serviceUnAvailableNotification();
     }
+    _app.progress().hide();
     _app.unlock();
 }
 

@@ -31,6 +31,7 @@ private:
     void onShareMenueClick(ShareTarget target);
     void askBeforeFacebook();
     void openShop();
+    void openNewsfeedImageLoaded();
 
     void delaySharePhoto();
     void sharePhoto();

@@ -30,7 +30,7 @@ constexpr int SHARE_BUTTON = 2;
 Form submissionForm(const ApplicationVO& appVO, bool productPurchase)
 {
     return {
-        {"email", appVO.userName()},
+        {"email", appVO.getUsername()},
         {"guid", appVO.guid()},
         {"tooltipSeen", appVO.tooltipSeen()},
         {"shakeNotificationSeen", appVO.shakeNotificationSeen()},
@@ -51,11 +51,8 @@ Form submissionForm(const ApplicationVO& appVO, bool productPurchase)
 
 SubmissionFlow::SubmissionFlow(FinalZEPTA& app) : _app(app), _appVO(app.appVO())
 {
-    _listeners +=
-        app.emailInput().listen(ApplicationEvent::ON_CONTEST_EMAIL_DIALOG_VALID, [this](const QString& address) {
-            _appVO.setFbEmail(address);
-            checkImageUploadedStatus();
-        });
+    _listeners += app.emailInput().listen(ApplicationEvent::ON_CONTEST_EMAIL_DIALOG_VALID,
+                                          [this](const QString& address) { onContestEmailDialogValid(address); });
     _listeners += app.productImageSaveManager().listen(ApplicationEvent::ON_PRODUCTIMAGE_SAVE_COMPLETE,
                                                        [this] { onProductImageSaveComplete(); });
     _listeners += app.controller().listen(ApplicationEvent::DISABLE_MENUE, [this] {
@@ -81,6 +78,12 @@ void SubmissionFlow::showContestPrompt()
     }
 }
 
+void SubmissionFlow::onContestEmailDialogValid(const QString& address)
+{
+    _appVO.setFbEmail(address);
+    checkImageUploadedStatus();
+}
+
 void SubmissionFlow::checkImageUploadedStatus(bool pProductPurchase)
 {
     _productPurchase = pProductPurchase;
@@ -90,7 +93,7 @@ void SubmissionFlow::checkImageUploadedStatus(bool pProductPurchase)
         uploadImage();
     } else {
         _app.showOverlay();
-        _timer = _app.scheduler().after(Config::DEFAULT_TWEEN_DURATION, [this] { sendUserInfoToBackend(); });
+        _delayedRecord = _app.scheduler().after(Config::DEFAULT_TWEEN_DURATION, [this] { sendUserInfoToBackend(); });
     }
 }
 
@@ -124,17 +127,29 @@ void SubmissionFlow::verifiedUpload(bool siteAnswers)
     if (!siteAnswers)
         return _app.showError(ErrorCode::error_upload);
 
-    const auto fail = [this](ErrorCode code) {
-        stop();
-        _app.showError(code);
-    };
     using Upload = FileSaveToServerManagerEvent;
     _uploader = std::make_unique<FileSaveToServerManager>(_app.device(), _app.scheduler());
-    _uploader->on(Upload::ON_IMAGE_UPLOAD_PROGRESS, [this](double share) { _app.progress().update(share); });
+    _uploader->on(Upload::ON_IMAGE_UPLOAD_PROGRESS, [this](double share) { onImageUploadProgress(share); });
     _uploader->on(Upload::ON_IMAGE_UPLOAD_COMPLETE, [this](const UploadReply& reply) { onImageUploadComplete(reply); });
-    _uploader->on(Upload::ON_IMAGE_UPLOAD_ERROR, fail);
+    _uploader->on(Upload::ON_IMAGE_UPLOAD_ERROR, [this](ErrorCode code) { onImageUploadError(code); });
     _uploader->upload(_appVO.currentFile, shapePartOf(fileNameOf(_appVO.currentFile)));
-    _timer = _app.scheduler().after(Config::UPLOAD_TIMEOUT, [fail] { fail(ErrorCode::upload_timeout); });
+    _uploadTimer = _app.scheduler().after(Config::UPLOAD_TIMEOUT, [this] { onUploadTimeout(); });
+}
+
+void SubmissionFlow::onImageUploadProgress(double share)
+{
+    _app.progress().update(share);
+}
+
+void SubmissionFlow::onUploadTimeout()
+{
+    onImageUploadError(ErrorCode::upload_timeout);
+}
+
+void SubmissionFlow::onImageUploadError(ErrorCode code)
+{
+    stop();
+    _app.showError(code);
 }
 
 void SubmissionFlow::onImageUploadComplete(const UploadReply& reply)
@@ -155,24 +170,26 @@ void SubmissionFlow::sendUserInfoToBackend()
     _userIsWaiting = true;
     _submission = _app.device().http.postForm(
         Config::URL_APPLY_CONTEST, submissionForm(_appVO, _productPurchase),
-        [this, fileName = fileNameOf(_appVO.currentFile)](const HttpReply& reply) { onDrupalReply(reply, fileName); });
+        [this, fileName = fileNameOf(_appVO.currentFile)](const HttpReply& reply) {
+            const QJsonValue answer = reply.json().value_or(QJsonValue());
+            if (answer["result"] == "success")
+                onDrupalSendSuccess(answer, fileName);
+            else
+                onDrupalSendError(answer.isNull() ? ErrorCode::db_error
+                                                  : errorCodeNamed(json::text(answer["errorcode"])));
+        });
 }
 
-void SubmissionFlow::onDrupalReply(const HttpReply& reply, const QString& fileName)
+void SubmissionFlow::onDrupalSendSuccess(const QJsonValue& answer, const QString& fileName)
 {
-    const QJsonValue answer = reply.json().value_or(QJsonValue());
-    const bool succeeded = answer["result"] == "success";
     const QString page = json::text(answer["url"]);
     const QString image = json::text(answer["image_url"]);
     const QString nid = json::text(answer["nid"]);
 
     // A record that has reached the site counts even if the user has moved on, but then it moves nothing on screen.
-    if (succeeded)
-        _app.submittedImagesManager().write(fileName, page, image, nid);
+    _app.submittedImagesManager().write(fileName, page, image, nid);
     if (!_userIsWaiting)
         return;
-    if (!succeeded)
-        return _app.showError(answer.isNull() ? ErrorCode::db_error : errorCodeNamed(json::text(answer["errorcode"])));
 
     _appVO.shareCode = json::text(answer["code"]);
     _appVO.drupalFileURL = page;
@@ -181,12 +198,19 @@ void SubmissionFlow::onDrupalReply(const HttpReply& reply, const QString& fileNa
     _app.changeSection(_productPurchase ? Section::checkout : Section::share);
 }
 
+void SubmissionFlow::onDrupalSendError(ErrorCode code)
+{
+    if (_userIsWaiting)
+        _app.showError(code);
+}
+
 void SubmissionFlow::stop()
 {
     _userIsWaiting = false;
     _internetConnectionManager.reset();
     _uploader.reset();
-    _timer.cancel();
+    _uploadTimer.cancel();
+    _delayedRecord.cancel();
 }
 
 } // namespace zepta

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "platform/time/Handle.h"
+#include "settings/ErrorCode.h"
 
 #include <QString>
 
 #include <memory>
+
+class QJsonValue;
 
 namespace zepta {
 
@@ -13,7 +16,6 @@ class ApplicationVO;
 class FileSaveToServerManager;
 class FinalZEPTA;
 class InternetConnectionManager;
-struct HttpReply;
 struct UploadReply;
 
 /// A submission ends in the section "share", in the checkout if it was made for a purchase, or in the error section.
@@ -28,12 +30,21 @@ public:
     void checkImageUploadedStatus(bool pProductPurchase = false);
 
 private:
+    void onContestEmailDialogValid(const QString& address);
     void onProductImageSaveComplete();
+
     void uploadImage();
     void verifiedUpload(bool siteAnswers);
+    void onImageUploadProgress(double share);
+    void onUploadTimeout();
+    void onImageUploadError(ErrorCode code);
     void onImageUploadComplete(const UploadReply& reply);
+
     void sendUserInfoToBackend();
-    void onDrupalReply(const HttpReply& reply, const QString& fileName);
+    void onDrupalSendSuccess(const QJsonValue& answer, const QString& fileName);
+    void onDrupalSendError(ErrorCode code);
+
+    /// Ends every step but a record that is already on its way.
     void stop();
 
     FinalZEPTA& _app;
@@ -42,7 +53,8 @@ private:
     bool _userIsWaiting = false;
     std::unique_ptr<InternetConnectionManager> _internetConnectionManager;
     std::unique_ptr<FileSaveToServerManager> _uploader;
-    Handle _timer;
+    Handle _uploadTimer;
+    Handle _delayedRecord;
     Handle _submission;
     Handles _listeners;
 };

@@ -53,7 +53,6 @@ struct ApplicationEvent {
 
     // Overlays, hints and the settings panel
     static constexpr EventType<> SHOW_OVERLAY{"SHOW_OVERLAY"};
-    static constexpr EventType<> HIDE_OVERLAY{"HIDE_OVERLAY"};
     static constexpr EventType<> ON_OVERLAY_OPENED{"ON_OVERLAY_OPENED"};
     static constexpr EventType<> ON_OVERLAY_CLOSE{"ON_OVERLAY_CLOSE"};
     static constexpr EventType<> ON_OVERLAY_CLOSED{"ON_OVERLAY_CLOSED"};
@@ -95,10 +94,8 @@ struct ApplicationEvent {
     static constexpr EventType<> ON_USER_DATA_SAVED{"ON_USER_DATA_SAVED"};
     static constexpr EventType<> ON_USER_DATA_SAVE_ERROR{"ON_USER_DATA_SAVE_ERROR"};
     static constexpr EventType<bool> ON_ZEPTA_ONLINE_STATUS_RECIEVED{"ON_ZEPTA_ONLINE_STATUS_RECIEVED"};
-    static constexpr EventType<> UPLOAD_IMAGE{"UPLOAD_IMAGE"};
     static constexpr EventType<> ON_NEWSFEED_IMAGE_LOADED{"ON_NEWSFEED_IMAGE_LOADED"};
     static constexpr EventType<const OutreachResult&> ON_OUTREACH_EVENT{"ON_OUTREACH_EVENT"};
-    static constexpr EventType<> ON_FB_REQUEST_RESPONSE{"ON_FB_REQUEST_RESPONSE"};
 
     // The shop
     static constexpr EventType<std::vector<std::shared_ptr<ShopProductVO>>> ON_PRODUCTS_DATA_LOADED{
@@ -107,9 +104,9 @@ struct ApplicationEvent {
     static constexpr EventType<double> ON_ASSETLOADER_PROGRESS{"ON_ASSETLOADER_PROGRESS"}; ///< From 0 to 1.
     static constexpr EventType<QString> ON_ASSETLOADER_ERROR{"ON_ASSETLOADER_ERROR"};      ///< What went wrong.
     static constexpr EventType<> ON_ASSETLOADER_COMPLETE{"ON_ASSETLOADER_COMPLETE"};
-    static constexpr EventType<QString> ON_ASSETLOADER_CHILD_COMPLETE{
-        "ON_ASSETLOADER_CHILD_COMPLETE"};                                                       ///< Its address.
-    static constexpr EventType<QString> ON_ASSETLOADER_CHILD_FAIL{"ON_ASSETLOADER_CHILD_FAIL"}; ///< Its address.
+    /// These two carry the address of one download.
+    static constexpr EventType<QString> ON_ASSETLOADER_CHILD_COMPLETE{"ON_ASSETLOADER_CHILD_COMPLETE"};
+    static constexpr EventType<QString> ON_ASSETLOADER_CHILD_FAIL{"ON_ASSETLOADER_CHILD_FAIL"};
     static constexpr EventType<SwipeDirection> SWIPE_PRODUCT{"SWIPE_PRODUCT"};
     static constexpr EventType<CardFace> ON_SHOP_PRODUCT_FLIP{"ON_SHOP_PRODUCT_FLIP"}; ///< The face being left.
     static constexpr EventType<QString> ON_SHOP_PRODUCT_SIZE_SELECT{"ON_SHOP_PRODUCT_SIZE_SELECT"};

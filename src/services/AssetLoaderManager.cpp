@@ -3,6 +3,7 @@
 #include "events/ApplicationEvent.h"
 #include "platform/device/Http.h"
 #include "platform/media/ImageCodec.h"
+#include "settings/Config.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ void AssetLoaderManager::loadNewsfeedImageForShop(const QString& address)
 void AssetLoaderManager::enqueue(const QString& address)
 {
     Download& download = _queue[address];
-    if (download.request || _cache.contains(address))
+    if (download.request || (_cache.contains(address) && !Config::DEBUG))
         return;
     download.progress = 0;
     download.request = _http.get(
@@ -58,6 +59,8 @@ void AssetLoaderManager::onReply(const QString& address, const HttpReply& reply)
     const Download finished = std::exchange(_queue[address], {});
 
     reportProgress();
+    dispatch(decoded ? ApplicationEvent::ON_ASSETLOADER_CHILD_COMPLETE : ApplicationEvent::ON_ASSETLOADER_CHILD_FAIL,
+             address);
     if (!decoded)
         dispatch(ApplicationEvent::ON_ASSETLOADER_ERROR, decoded.error);
     completeIfDone();

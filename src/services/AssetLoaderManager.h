@@ -1,3 +1,4 @@
+/// Downloads pictures ahead of their use, into the cache that all loaders share.
 #pragma once
 
 #include "platform/scene/EventSource.h"
@@ -12,11 +13,10 @@ namespace zepta {
 class Http;
 struct HttpReply;
 
-/// Downloads pictures ahead of their use, into the cache that all loaders share. What is cached or under way is not
-/// fetched again; what failed is.
+/// What is under way is not fetched again, nor what is cached, except in a debug build. What failed is.
 ///
-/// Sends ON_ASSETLOADER_PROGRESS, ON_ASSETLOADER_ERROR for each failure, and ON_ASSETLOADER_COMPLETE once nothing is
-/// pending, all of them after the call that asked has returned.
+/// Sends ON_ASSETLOADER_PROGRESS, an ON_ASSETLOADER_CHILD_ event for each download, ON_ASSETLOADER_ERROR for each
+/// failure, and ON_ASSETLOADER_COMPLETE once nothing is pending, all of them after the call that asked has returned.
 class AssetLoaderManager : public EventSource {
 public:
     AssetLoaderManager(Http& http, Scheduler& scheduler, PictureCache& cache);

@@ -1,3 +1,4 @@
+/// Finds the products that can print a picture.
 #pragma once
 
 #include "settings/Config.h"
@@ -5,7 +6,7 @@
 
 namespace zepta {
 
-/// The products that can print a picture of this pixel size, in the order of the list.
+/// For a picture of this pixel size, in the order of the list.
 ShopProducts getFittingProducts(const ShopProducts& products, double width, double height,
                                 bool includeHidden = Config::DEBUG);
 

@@ -1,3 +1,4 @@
+/// Asks a user who has saved enough creations to rate the app. It remembers count and answers across starts.
 #pragma once
 
 #include "platform/time/Handle.h"
@@ -10,7 +11,6 @@ class ApplicationVO;
 class Scheduler;
 struct Device;
 
-/// Asks a user who has saved enough creations to rate the app. It remembers count and answers across starts.
 class RateBox {
 public:
     /// Without a `storeId` there is no page to rate the app on, and it only counts.

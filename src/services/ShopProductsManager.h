@@ -1,3 +1,4 @@
+/// Fetches the print shop's product list.
 #pragma once
 
 #include "platform/scene/EventSource.h"
@@ -8,8 +9,7 @@ namespace zepta {
 class Http;
 struct HttpReply;
 
-/// Fetches the print shop's product list. Every request ends in ON_PRODUCTS_DATA_LOADED, with at least one product,
-/// or in ON_PRODUCTS_DATA_LOAD_ERROR.
+/// Every request ends in ON_PRODUCTS_DATA_LOADED, with at least one product, or in ON_PRODUCTS_DATA_LOAD_ERROR.
 class ShopProductsManager : public EventSource {
 public:
     explicit ShopProductsManager(Http& http) : _http(http) {}

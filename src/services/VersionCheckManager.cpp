@@ -21,13 +21,6 @@ std::optional<QVersionNumber> versionOf(const QString& text)
     return !version.isNull() && end == digits.size() ? std::optional(version.normalized()) : std::nullopt;
 }
 
-/// NaN for what no timer can keep: at 0 the app would ask the site without a pause.
-double intervalOf(const QJsonValue& seconds)
-{
-    const double milliseconds = json::number(seconds) * 1000;
-    return milliseconds >= 1 && milliseconds <= std::numeric_limits<int>::max() ? milliseconds : NOT_A_NUMBER;
-}
-
 } // namespace
 
 void VersionCheckManager::init()
@@ -48,7 +41,7 @@ bool VersionCheckManager::applySettings(const QJsonValue& info)
     if (!info["minimum_heapsize"].isString() || !info["maximum_heapsize"].isString())
         return false;
 
-    _appVO.newsfeedUpdateInterval = intervalOf(info["newsfeed_update_interval"]);
+    _appVO.newsfeedUpdateInterval = json::number(info["newsfeed_update_interval"]) * 1000;
     _appVO.shopPriceAddon =
         info["shop_currency"].toString(Config::SHOP_CURRENCY) + info["shop_shipment"].toString(Config::SHOP_SHIPMENT);
     return true;

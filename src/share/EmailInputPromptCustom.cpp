@@ -21,6 +21,8 @@ namespace zepta {
 
 namespace {
 
+constexpr double INPUT_INSET = 20;
+
 /// False for the placeholder address and for the names that the app makes up for a device.
 bool wasTypedByUser(const QString& address)
 {
@@ -88,7 +90,7 @@ Ref<Node> EmailInputPromptCustom::newInputHolder(double width, double height)
                                        TextAlign::center, TextStyle::light);
     _placeholder->setPosition(half(width - _placeholder->width()), half(height - _placeholder->height()));
 
-    const auto input = holder->add<QZTextInput>(fontSize, Config::QZ_BLUE, width, height - _placeholder->y(),
+    const auto input = holder->add<QZTextInput>(fontSize, Config::QZ_BLUE, width, height - INPUT_INSET,
                                                 TextAlign::center, TextStyle::light);
     input->setY(_placeholder->y());
     _field = &input->text();

@@ -27,7 +27,7 @@ constexpr Seconds LONGEST_UPDATE_PERIOD = 24h;
 QString pageUrl(const ApplicationVO& appVO)
 {
     return Config::ZEPTA_NEWSFEED_PATH + '?' +
-           formEncoded({{"guid", appVO.userName()},
+           formEncoded({{"guid", appVO.getUsername()},
                         {"count", appVO.galleryCount()},
                         {"offset", appVO.galleryOffset()},
                         {"diff", numberText(appVO.galleryDifference())},
@@ -41,9 +41,7 @@ NewsfeedContent::NewsfeedContent(Commander& pCommander, Navigation& pController)
       _page(make<WebPage>(commander.device().webViews, scheduler, QSizeF(appVO.stageWidth, sectionHeight()).toSize())),
       _assetloader(commander.device().http, scheduler, appVO.pictureCache)
 {
-    _page->on(WebView::NAVIGATION_CANCELLED, [this](const QString& location) {
-        std::visit([this](const auto& message) { handle(message); }, bridge::readMessage(location));
-    });
+    _page->on(WebView::NAVIGATION_CANCELLED, [this](const QString& location) { onChanging(location); });
     _assetloader.on(ApplicationEvent::ON_ASSETLOADER_COMPLETE, [this] { onImageLoadEnded(); });
 }
 
@@ -142,6 +140,7 @@ void NewsfeedContent::disposeOfPage()
 
 void NewsfeedContent::updateInterval()
 {
+    // The value is the site's: NaN where it gave none, and at 0 the app would ask it without a pause.
     if (!(appVO.newsfeedUpdateInterval > 0))
         return;
     _updatePeriod =
@@ -160,7 +159,22 @@ void NewsfeedContent::showStageWebviewNotification(const QString& type, const QJ
     _page->runScript(bridge::notificationScript(type, params));
 }
 
-void NewsfeedContent::handle(const bridge::ImageTap& tap)
+void NewsfeedContent::onChanging(const QString& location)
+{
+    const bridge::Message message = bridge::readMessage(location);
+    if (const auto* tap = std::get_if<bridge::ImageTap>(&message))
+        initShareMenueOpen(*tap);
+    else if (const auto* offset = std::get_if<bridge::Offset>(&message))
+        appVO.setGalleryOffset(offset->value);
+    else if (const auto* difference = std::get_if<bridge::Difference>(&message))
+        countAsSeen(difference->amount);
+    else if (std::holds_alternative<bridge::PageError>(message))
+        newsfeedLoadFailed();
+    else if (std::holds_alternative<bridge::BatchLoaded>(message))
+        handleWebViewLoad();
+}
+
+void NewsfeedContent::initShareMenueOpen(const bridge::ImageTap& tap)
 {
     // In any other section these values describe the user's own creation.
     if (!_onScreen)
@@ -178,25 +192,23 @@ void NewsfeedContent::handle(const bridge::ImageTap& tap)
     _webViewOpen = false;
     _swap.cancel();
     commander.lock();
-    _page->cover([this] {
-        dispatch(ApplicationEvent::OPEN_SHAREMENU);
-        commander.unlock();
-    });
+    _page->cover([this] { openShareMenue(); });
 }
 
-void NewsfeedContent::handle(const bridge::Offset& offset)
+void NewsfeedContent::openShareMenue()
 {
-    appVO.setGalleryOffset(offset.value);
+    dispatch(ApplicationEvent::OPEN_SHAREMENU);
+    commander.unlock();
 }
 
-void NewsfeedContent::handle(const bridge::Difference& difference)
+void NewsfeedContent::countAsSeen(double submissions)
 {
-    if (const double seen = toNumber(appVO.galleryCount()) + difference.amount; std::isfinite(seen))
+    if (const double seen = toNumber(appVO.galleryCount()) + submissions; std::isfinite(seen))
         appVO.setGalleryCount(numberText(seen));
     appVO.setGalleryDifference(0);
 }
 
-void NewsfeedContent::handle(const bridge::PageError&)
+void NewsfeedContent::newsfeedLoadFailed()
 {
     _swap.cancel();
     disposeOfPage();
@@ -204,7 +216,7 @@ void NewsfeedContent::handle(const bridge::PageError&)
         commander.changeSection(Section::home);
 }
 
-void NewsfeedContent::handle(const bridge::BatchLoaded&)
+void NewsfeedContent::handleWebViewLoad()
 {
     if (std::exchange(_firstBatchLoaded, true) || !_onScreen)
         return;

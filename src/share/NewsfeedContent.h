@@ -43,12 +43,13 @@ private:
     void restartUpdateTimer();
     void onImageLoadEnded();
 
-    void handle(const bridge::Noise&) {}
-    void handle(const bridge::ImageTap& tap);
-    void handle(const bridge::Offset& offset);
-    void handle(const bridge::Difference& difference);
-    void handle(const bridge::PageError&);
-    void handle(const bridge::BatchLoaded&);
+    /// Acts on what the page says with a navigation.
+    void onChanging(const QString& location);
+    void initShareMenueOpen(const bridge::ImageTap& tap);
+    void openShareMenue();
+    void countAsSeen(double submissions);
+    void newsfeedLoadFailed();
+    void handleWebViewLoad();
     void addWebView();
 
     Ref<WebPage> _page;

@@ -90,7 +90,7 @@ QString CheckoutContent::startAddress() const
         {"desc", product.description},
         {"nid", product.nid},
         {"category", product.category},
-        {"email", orNull(appVO.userName())},
+        {"email", orNull(appVO.getUsername())},
         {"field_order_image", orNull(appVO.currentProductFileID)},
         {"file_nid", orNull(appVO.drupalFileNID)},
     };

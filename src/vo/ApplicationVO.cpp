@@ -72,7 +72,7 @@ void ApplicationVO::callBackGetDeviceID(const QString& identifier)
     dispatch(ApplicationEvent::ON_DEVICE_ID_RECIEVED);
 }
 
-const QString& ApplicationVO::userName() const
+const QString& ApplicationVO::getUsername() const
 {
     return fbEmail() == Config::CONTEST_DEFAULT_EMAIL_ADDRESS ? guid() : fbEmail();
 }

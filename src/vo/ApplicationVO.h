@@ -161,7 +161,7 @@ public:
     void setShakeNotificationSeen(const QString& value) { _shakeNotificationSeen.set(value); }
 
     /// Names the user to the site: the e-mail address if one was given, else the identifier.
-    const QString& userName() const;
+    const QString& getUsername() const;
 
 private:
     struct Persisted {

@@ -1,3 +1,4 @@
+/// The downloaded pictures by address.
 #pragma once
 
 #include <QHash>
@@ -6,7 +7,7 @@
 
 namespace zepta {
 
-/// The downloaded pictures by address. `value` gives a null picture for one that was never loaded or failed.
+/// `value` gives a null picture for one that was never loaded or failed.
 using PictureCache = QHash<QString, QImage>;
 
 } // namespace zepta

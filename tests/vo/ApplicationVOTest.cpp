@@ -23,13 +23,20 @@ TEST_F(Starting, StoresTheDefaultsAndKeepsItsNewIdentifier)
 {
     const QString guid = start().guid();
 
-    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}@.+$").match(guid).hasMatch()) << qPrintable(guid);
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}@.+$").match(guid).hasMatch())
+        << qPrintable(guid);
     const std::map<QString, QString> defaults{
-        {"email", Config::CONTEST_DEFAULT_EMAIL_ADDRESS}, {"gallery_count", "0"}, {"gallery_offset", "0"}, {"gallery_difference", "0"},
-        {"notification", ""}, {"guid", guid}, {"tooltip", ""}, {"shake", ""},
+        {"email", Config::CONTEST_DEFAULT_EMAIL_ADDRESS},
+        {"gallery_count", "0"},
+        {"gallery_offset", "0"},
+        {"gallery_difference", "0"},
+        {"notification", ""},
+        {"guid", guid},
+        {"tooltip", ""},
+        {"shake", ""},
     };
     EXPECT_EQ(store.items, defaults);
-    EXPECT_EQ(start().userName(), guid);
+    EXPECT_EQ(start().getUsername(), guid);
 }
 
 TEST_F(Starting, IdentifiersDifferEvenAtTheSameTimeAndChance)
@@ -50,7 +57,8 @@ TEST_F(Starting, FindsWhatTheLastRunSet)
     EXPECT_EQ(store.items["gallery_difference"], "12");
 
     const ApplicationVO after = start();
-    EXPECT_THAT((QStringList{after.userName(), after.galleryCount(), after.galleryOffset(), after.notificationDate(), after.tooltipSeen(), after.shakeNotificationSeen()}),
+    EXPECT_THAT((QStringList{after.getUsername(), after.galleryCount(), after.galleryOffset(), after.notificationDate(),
+                             after.tooltipSeen(), after.shakeNotificationSeen()}),
                 ElementsAre("zoë@example.org", "", "40", "7", "true", ""));
     EXPECT_EQ(after.galleryDifference(), 12);
 }
@@ -124,8 +132,9 @@ TEST_F(Starting, DeviceInfoTellsUnknownFromEmpty)
 {
     system.deviceIdDelay = 1s;
     ApplicationVO appVO = start();
-    EXPECT_EQ(appVO.getDeviceInfoJSON(), R"({"deviceId":null,"deviceOS":null,"devicetype":"","freememory":"","mode":"",)"
-                                         R"("privatememory":"","ram":null,"totalmemory":""})");
+    EXPECT_EQ(appVO.getDeviceInfoJSON(),
+              R"({"deviceId":null,"deviceOS":null,"devicetype":"","freememory":"","mode":"",)"
+              R"("privatememory":"","ram":null,"totalmemory":""})");
 
     scheduler.advance(1s);
     appVO.deviceType = "Acme Pocket";
@@ -133,8 +142,9 @@ TEST_F(Starting, DeviceInfoTellsUnknownFromEmpty)
     appVO.heapMemory = 256;
     appVO.memoryVO = MemoryVO::of({.inUse = 52'428'800, .heldUnused = 1'000'000, .process = 90'000'000});
     appVO.imageModus = ImageModus::galleryBrowser;
-    EXPECT_EQ(appVO.getDeviceInfoJSON(), R"({"deviceId":"","deviceOS":"Android 7","devicetype":"Acme Pocket","freememory":"1.00",)"
-                                         R"("mode":"GALLERY RTM","privatememory":"90.00","ram":256,"totalmemory":"52.43"})");
+    EXPECT_EQ(appVO.getDeviceInfoJSON(),
+              R"({"deviceId":"","deviceOS":"Android 7","devicetype":"Acme Pocket","freememory":"1.00",)"
+              R"("mode":"GALLERY RTM","privatememory":"90.00","ram":256,"totalmemory":"52.43"})");
 }
 
 using Shapes = ModelFixture;

@@ -152,10 +152,12 @@ void MenuFlow::onShareMenueClosed(bool reOpen)
     menue.setVisible(false);
     _app.mainMenue().deselectByIndex({1});
     _app.unlock();
-    if (const auto direction = std::exchange(menue.direction, {}))
-        withGallery([&](auto& gallery) { gallery.autoSwipe(*direction); });
+    const auto direction = std::exchange(menue.direction, {});
+    // A section that is being left stays as it is: the shop goes on with the creation that it showed.
     if (_app.controller().isChangingSection())
         return;
+    if (direction)
+        withGallery([&](auto& gallery) { gallery.autoSwipe(*direction); });
     if (reOpen)
         showShareMenue(true);
     else if (_app.isIn(Section::newsfeed))

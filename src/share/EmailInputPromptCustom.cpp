@@ -37,6 +37,8 @@ EmailInputPromptCustom::EmailInputPromptCustom(Commander& commander)
       _content(add<Component>())
 {
     const double width = commander.appVO().stageWidth;
+    // What lies beneath takes no touches while the prompt slides over it.
+    addChildAt(make<Box>(0, width, _closedY, 0), 0);
     _content->add<Box>(Config::APP_COLOR_GREY, width, _closedY);
     const Ref<Node> column = newColumn();
     column->setY(half(_closedY - column->height()));

@@ -253,6 +253,17 @@ TEST_F(Sharing, TheBackKeyEndsAShareThatHasNotLeftTheApp)
     expectShareEnded();
 }
 
+TEST_F(Sharing, ATapRightAfterTheBackKeyOpensNothingOverTheNextSection)
+{
+    openMenuInGallery();
+    app.tapId("share");
+    app.pressBack(); // Closes the overlay, which on its own would unlock input.
+    EXPECT_TRUE(app.isLocked());
+    choose("zepta");
+    EXPECT_EQ(app.section(), Section::home);
+    EXPECT_FALSE(app.shows(Config::ND_CONTEST_MAIL_TITLE));
+}
+
 TEST_F(Sharing, AMenuThatIsSlidingAwayStartsNothing)
 {
     openMenuInNewsfeed();

@@ -141,7 +141,8 @@ TEST_F(Submission, ASwipeBesideTheMenuDoesNotChangeWhichCreationIsSubmitted)
                  app.scheduler.dateTime().addDays(-9));
     openMenuInGallery();
     app.stage().swipe({10, 10}, SwipeDirection::left);
-    choose("zepta");
+    app.tapId("zepta");
+    tapBesideMenu(); // The prompt has only begun to slide in.
     choose("submit");
     EXPECT_EQ(sent("file_name"), CREATION);
 }

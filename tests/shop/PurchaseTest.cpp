@@ -83,6 +83,22 @@ TEST_F(PurchaseTest, AFirstOrderSendsTheSnapshotThenTheCreationAndASecondOnlyASn
     EXPECT_THAT(app.disk.paths("/documents"), ElementsAre(creation));
 }
 
+TEST_F(PurchaseTest, ASwipeBesideTheMenuDoesNotChangeWhichCreationIsOrdered)
+{
+    app.disk.put(app.disk.inDocuments("DCIM/Zepta/2024-01-01_10-00-00_space.jpg"), encodeJpeg(picture({300, 400})),
+                 app.scheduler.dateTime().addDays(-9));
+    app.start();
+    app.goTo(Section::devicegallery);
+    app.tapBar(BarButton::plus);
+    app.settle();
+    app.stage().swipe({10, 10}, SwipeDirection::left);
+    app.tapText(Config::TEXT_SHOP_BUTTON);
+    app.settle();
+    flip();
+    buy();
+    EXPECT_EQ(app.http.requestsTo(Config::URL_UPLOAD).at(1).upload->fileName, "2024-06-01_10-00-00_duo.jpg");
+}
+
 TEST_F(PurchaseTest, ASizeIsAskedForAndEveryValueReachesTheSiteUnchanged)
 {
     app.start();

@@ -22,6 +22,9 @@ public:
         return open ? open->dialog.message : QString();
     }
 
+    /// The buttons of the dialog on top.
+    QStringList buttons() const { return isOpen() ? top()->dialog.buttons : QStringList(); }
+
     bool isOpen() const { return top() != nullptr; }
 
     /// Presses a button of the dialog on top.

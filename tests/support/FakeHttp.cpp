@@ -71,6 +71,8 @@ FakeHttp::Route FakeHttp::routeFor(const HttpRequest& request) const
 Handle FakeHttp::send(HttpRequest request, OnReply onReply, OnProgress onProgress)
 {
     requests.push_back(request);
+    if (onRequest)
+        onRequest(request);
     const Route route = routeFor(request);
     auto transfer = std::make_shared<Transfer>();
     _transfers.push_back(transfer);

@@ -26,6 +26,9 @@ public:
     /// The answer to a connectivity probe that has no route.
     bool siteAnswersProbe = true;
 
+    /// Hears of each request in time to set its route.
+    std::function<void(const HttpRequest&)> onRequest;
+
     std::deque<HttpRequest> requests;
     std::vector<HttpRequest> requestsTo(const QString& url) const;
     /// How many requests are neither answered nor cancelled.

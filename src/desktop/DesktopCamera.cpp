@@ -1,33 +1,15 @@
 #include "desktop/DesktopCamera.h"
 
+#include "desktop/CameraFeed.h"
 #include "desktop/Viewfinder.h"
 #include "platform/device/Dialogs.h"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
-
-#include <algorithm>
 
 namespace zepta {
 namespace {
-
-/// Below this many frames a second a viewfinder stutters.
-constexpr float FLUID_FRAME_RATE = 15;
-
-/// The photo is a frame of the viewfinder, so the sharpest format that still runs fluidly is the best.
-QCameraFormat bestFormat(const QCameraDevice& device)
-{
-    const QList<QCameraFormat> formats = device.videoFormats();
-    const auto merit = [](const QCameraFormat& format) {
-        return std::pair(format.maxFrameRate() >= FLUID_FRAME_RATE, format.resolution().height());
-    };
-    return formats.isEmpty() ? QCameraFormat() : std::ranges::max(formats, {}, merit);
-}
 
 CameraReport reportOf(const QImage& photo)
 {
@@ -38,19 +20,6 @@ CameraReport reportOf(const QImage& photo)
         return Handle();
     };
     return {CameraReport::Status::complete, {.fetchContent = fetchContent}};
-}
-
-QCamera& feed(Viewfinder& viewfinder, const QCameraDevice& device)
-{
-    auto* session = new QMediaCaptureSession(&viewfinder);
-    auto* camera = new QCamera(device, &viewfinder);
-    auto* sink = new QVideoSink(&viewfinder);
-    camera->setCameraFormat(bestFormat(device));
-    session->setCamera(camera);
-    session->setVideoSink(sink);
-    QObject::connect(sink, &QVideoSink::videoFrameChanged, &viewfinder,
-                     [&viewfinder](const QVideoFrame& frame) { viewfinder.showFrame(frame.toImage()); });
-    return *camera;
 }
 
 /// One use of the camera, from the viewfinder to the report.
@@ -73,8 +42,8 @@ struct Shot {
 
 } // namespace
 
-DesktopCamera::DesktopCamera(QWidget& window, Dialogs& dialogs, QString cameraFile)
-    : _window(window), _dialogs(dialogs), _cameraFile(std::move(cameraFile))
+DesktopCamera::DesktopCamera(QWidget& window, Dialogs& dialogs, QString cameraFile, std::chrono::milliseconds patience)
+    : _window(window), _dialogs(dialogs), _cameraFile(std::move(cameraFile)), _patience(patience)
 {
 }
 
@@ -114,13 +83,12 @@ Handle DesktopCamera::openViewfinder(const QCameraDevice& device, const OnReport
             onReport(reportOf(photo));
     });
 
-    QCamera& camera = feed(*shot->viewfinder, device);
-    const auto onError = [this, close, onReport](QCamera::Error, const QString& text) {
+    Viewfinder& viewfinder = *shot->viewfinder;
+    const auto onError = [this, close, onReport](const QString& reason) {
         if (const std::shared_ptr<Shot> failed = close())
-            failed->message = reportError("The camera could not be used: " + text, onReport);
+            failed->message = reportError("The camera could not be used. " + reason, onReport);
     };
-    QObject::connect(&camera, &QCamera::errorOccurred, shot->viewfinder, onError, Qt::QueuedConnection);
-    camera.start();
+    new CameraFeed(device, _patience, std::bind_front(&Viewfinder::showFrame, &viewfinder), onError, viewfinder);
     return Handle(shot);
 }
 

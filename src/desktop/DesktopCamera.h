@@ -3,6 +3,8 @@
 
 #include "platform/device/Camera.h"
 
+#include <chrono>
+
 class QCameraDevice;
 class QWidget;
 
@@ -12,8 +14,10 @@ class Dialogs;
 
 class DesktopCamera : public Camera {
 public:
-    /// With a `cameraFile`, every launch delivers that file at once.
-    DesktopCamera(QWidget& window, Dialogs& dialogs, QString cameraFile);
+    /// With a `cameraFile`, every launch delivers that file at once. A camera that sends no picture for the length of
+    /// `patience` has failed.
+    DesktopCamera(QWidget& window, Dialogs& dialogs, QString cameraFile,
+                  std::chrono::milliseconds patience = std::chrono::seconds(8));
 
     Handle launch(OnReport onReport) override;
 
@@ -25,6 +29,7 @@ private:
     QWidget& _window;
     Dialogs& _dialogs;
     QString _cameraFile;
+    std::chrono::milliseconds _patience;
 };
 
 } // namespace zepta

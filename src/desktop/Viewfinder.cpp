@@ -43,7 +43,7 @@ Viewfinder::Viewfinder(QWidget& window, OnFinished onFinished)
 void Viewfinder::showFrame(const QImage& frame)
 {
     _portrait = frame.copy(centredPortrait(frame.rect()));
-    _shutter->setEnabled(!_portrait.isNull());
+    _shutter->setEnabled(true);
     update();
 }
 
@@ -59,7 +59,7 @@ void Viewfinder::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
         _cancel->click();
-    else if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return)
+    else if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         _shutter->click();
 }
 

@@ -41,13 +41,13 @@ CaptureFlow::CaptureFlow(FinalZEPTA& app)
 
 void CaptureFlow::wireManager(EventSource& manager)
 {
+    const auto storeCurrentMemoryOfDevice = [this](const MemoryVO& snapshot) { _app.appVO().memoryVO = snapshot; };
+    const auto storeImageByteArray = [this](const QByteArray& bytes) { _app.appVO().currentImageByteArray = bytes; };
+    const auto addBitmapDataUnsupported = [this] { _app.showError(ErrorCode::add_bitmapdata_unsupported); };
     _app.trackGoogleAnalytics(manager);
-    manager.on(ApplicationEvent::STORE_GALLERY_BROWSE_MEMORY,
-               [this](const MemoryVO& snapshot) { _app.appVO().memoryVO = snapshot; });
-    manager.on(CameraUIManagerEvent::STORE_IMAGE_BYTEARRAY,
-               [this](const QByteArray& bytes) { _app.appVO().currentImageByteArray = bytes; });
-    manager.on(CameraUIManagerEvent::ADD_BITMAPDATA_UNSUPPORTED,
-               [this] { _app.showError(ErrorCode::add_bitmapdata_unsupported); });
+    manager.on(ApplicationEvent::STORE_GALLERY_BROWSE_MEMORY, storeCurrentMemoryOfDevice);
+    manager.on(CameraUIManagerEvent::STORE_IMAGE_BYTEARRAY, storeImageByteArray);
+    manager.on(CameraUIManagerEvent::ADD_BITMAPDATA_UNSUPPORTED, addBitmapDataUnsupported);
 }
 
 void CaptureFlow::wireCamera()

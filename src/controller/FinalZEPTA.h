@@ -67,17 +67,17 @@ public:
 
     void changeSection(Section section) override;
     void showError(ErrorCode code) override;
-    void showOverlay() override;
     void hideOverlay() override;
     void showShareMenue() override;
-    void hideShareMenue() override;
     void showCameraMenue(bool hideStageHitarea) override;
     void hideCameraMenue() override;
     void checkImageUploadedStatus(bool productPurchase) override;
     void loadUserGalleryCount() override;
     void deleteCurrentFileUrl() override;
-    void forceGarbageCollection() override;
 
+    void showOverlay();
+    void hideShareMenue();
+    void forceGarbageCollection();
     /// Puts `node` on top of everything else.
     void raise(Node& node);
     /// Puts a menu on top of everything but the progress view and the wait overlay.

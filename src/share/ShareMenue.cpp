@@ -54,7 +54,7 @@ void ShareMenue::addCatcher()
 {
     const auto decker = add<Box>(0, _appVO.stageWidth, _closedY, 0);
     decker->on(TouchEvent::TAP, [this] {
-        if (isIn(Section::result) || isIn(Section::sharepurchase))
+        if (_commander.isIn(Section::result) || _commander.isIn(Section::sharepurchase))
             return;
         dispatch(ApplicationEvent::RESET_MENUE);
         close();
@@ -179,7 +179,7 @@ void ShareMenue::checkButtonStatus(const QString& currentfile)
         showPanel(_beforeZEPTAShareContent);
         setState(_submitButtons, Config::TEXT_ZEPTA_BUTTON, true);
     } else if (_appVO.drupalImageFileURL.isEmpty()) {
-        showPanel(isIn(Section::devicegallery) ? _galleryShareContent : _beforeZEPTAShareContent);
+        showPanel(_commander.isIn(Section::devicegallery) ? _galleryShareContent : _beforeZEPTAShareContent);
         setState(_submitButtons, Config::TEXT_ZEPTA_BUTTON_DONE, false);
     } else {
         setToSocialSharing();
@@ -212,9 +212,9 @@ void ShareMenue::open(bool cameraMenueIsOpen)
 {
     _isOpen = true;
     _slider->setChildrenTouchable(true);
-    if (isIn(Section::devicegallery) || isIn(Section::result))
+    if (_commander.isIn(Section::devicegallery) || _commander.isIn(Section::result))
         checkButtonStatus(_appVO.currentFile);
-    else if (isIn(Section::usergallery))
+    else if (_commander.isIn(Section::usergallery))
         checkImageSizeForShop();
 
     _slider->setY(_closedY);
@@ -250,11 +250,6 @@ void ShareMenue::slideTo(double panelY, double bannerY, Seconds delay, Scheduler
     _successBox->tweenTo(_commander.scheduler(), {.y = bannerY}, timing);
     timing.onComplete = std::move(onComplete);
     _slider->tweenTo(_commander.scheduler(), {.y = panelY}, std::move(timing));
-}
-
-bool ShareMenue::isIn(Section section) const
-{
-    return _commander.controller().currentsection() == section;
 }
 
 } // namespace zepta

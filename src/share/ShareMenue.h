@@ -59,7 +59,6 @@ private:
 
     void showPanel(const Ref<SharePanel>& panel);
     void slideTo(double panelY, double bannerY, Seconds delay, Scheduler::Action onComplete);
-    bool isIn(Section section) const;
 
     Commander& _commander;
     ApplicationVO& _appVO;

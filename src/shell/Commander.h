@@ -39,10 +39,8 @@ public:
     /// Changes to the error section with this code.
     virtual void showError(ErrorCode code) = 0;
 
-    virtual void showOverlay() = 0;
     virtual void hideOverlay() = 0;
     virtual void showShareMenue() = 0;
-    virtual void hideShareMenue() = 0;
     /// With `hideStageHitarea`, a tap beside the menu does not close it.
     virtual void showCameraMenue(bool hideStageHitarea) = 0;
     void popupCameraMenue(bool hideStageHitarea) { showCameraMenue(hideStageHitarea); }
@@ -53,7 +51,6 @@ public:
     virtual void loadUserGalleryCount() = 0;
     /// The next share of the picture on show uploads it again.
     virtual void deleteCurrentFileUrl() = 0;
-    virtual void forceGarbageCollection() = 0;
 
     /// New submissions were announced, and the newsfeed has not reloaded its page since.
     bool newsfeedReloadWaiting = false;

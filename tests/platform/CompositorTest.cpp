@@ -250,6 +250,9 @@ TEST(Compositor, GivesTheSamePixelsOnOneThreadAndOnMany)
     const auto group = root.add<Container>();
     group->add<Bitmap>(coded(250, 250))->setScale(3);
     group->add<Text>("Bands", TextFormat{Face::futuraBold, 300, 0xFFFFFF});
+    QRadialGradient glow(300, 400, 500);
+    glow.setStops({{0, Qt::yellow}, {1, Qt::transparent}});
+    group->add<Shape>(Shape::disc(800, black)->path(), glow);
     group->setRotation(17);
     group->setBlendMode(BlendMode::hardlight);
     group->setMask(Shape::disc(700, black));
@@ -265,6 +268,14 @@ TEST(Compositor, SharesThePixelsOfAnUnchangedBitmap)
     EXPECT_EQ(rasterize(root, photo.size()).constBits(), photo.constBits());
     bitmap->setTint(black, 0.1);
     EXPECT_NE(rasterize(root, photo.size()), photo);
+}
+
+TEST(Compositor, SkipsAnOutlineWithACornerThatIsNoNumber)
+{
+    for (const QPointF bad : {QPointF(std::nan(""), 4), QPointF(4, std::nan(""))}) {
+        const auto shape = Shape::polygon({{0, 0}, {9, 0}, bad, {9, 9}, {0, 9}}, black);
+        EXPECT_EQ(overWhite(*shape, 9, 9), plain(9, 9, 0xFFFFFF));
+    }
 }
 
 TEST(Compositor, SkipsNodesWithoutAFinitePlace)

@@ -19,6 +19,11 @@ double snapped(double flattened)
     return std::clamp(std::round(flattened / flatteningScale * gridPerPixel) / gridPerPixel, -farthest, farthest);
 }
 
+bool isFinite(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
 int firstLineFrom(double y)
 {
     return static_cast<int>(std::ceil(y * samplesPerPixel - 0.5));
@@ -43,11 +48,9 @@ void addEdge(std::vector<Outline::Edge>& edges, QPointF from, QPointF to)
 Outline::Outline(const QPainterPath& path, const QTransform& transform) : oddEven(path.fillRule() == Qt::OddEvenFill)
 {
     const QTransform enlarged = transform * QTransform::fromScale(flatteningScale, flatteningScale);
-    const QPointF probe = enlarged.map(path.controlPointRect().center());
-    if (!std::isfinite(probe.x() + probe.y()))
-        return;
-
     for (QPolygonF& polygon : path.toSubpathPolygons(enlarged)) {
+        if (!std::ranges::all_of(polygon, isFinite))
+            continue;
         for (QPointF& corner : polygon)
             corner = {snapped(corner.x()), snapped(corner.y())};
         for (qsizetype i = 0; i < polygon.size(); ++i)

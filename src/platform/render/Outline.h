@@ -22,7 +22,7 @@ struct Outline {
         int winding; ///< +1 downwards, -1 upwards
     };
 
-    /// Empty if the path does not map to finite points.
+    /// Leaves out the parts of the path that do not map to finite points.
     Outline(const QPainterPath& path, const QTransform& transform);
 
     std::vector<Edge> edges;

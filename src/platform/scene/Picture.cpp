@@ -32,7 +32,7 @@ const QImage& Picture::reducedFor(double scaleX, double scaleY) const
     QImage& reduced = _reduced[{size.width(), size.height()}];
     if (reduced.isNull())
         reduced = _image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return reduced;
+    return reduced.isNull() ? _image : reduced; // Without memory for a copy, a picture that sparkles will do.
 }
 
 } // namespace zepta

@@ -31,6 +31,7 @@ endfunction()
 # zepta_tests(<folder> <dependency>...) makes <folder>_tests of all sources below the folder.
 function(zepta_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         return()
     endif()

@@ -6,8 +6,6 @@
 #include "platform/time/Random.h"
 #include "settings/Config.h"
 
-#include <cmath>
-
 namespace zepta {
 
 void UserGalleryCountManager::check()
@@ -28,7 +26,7 @@ std::optional<QString> galleryCountOf(const HttpReply& reply)
 {
     const QJsonValue rows = reply.json().value_or(QJsonValue());
     const QString count = json::text(rows[0]["count"]).trimmed();
-    return count.isEmpty() || std::isnan(toNumber(count)) ? std::nullopt : std::optional(count);
+    return !count.isEmpty() && toNumber(count) >= 0 ? std::optional(count) : std::nullopt;
 }
 
 } // namespace zepta

@@ -23,7 +23,7 @@ private:
 /// The address of the count, with a random query that gets it past caches.
 QString galleryCountUrl(Random& random);
 
-/// The count in a reply from that address; none when the request failed or the reply holds no number there.
+/// The count in a reply from that address; none when the request failed or the reply holds no possible count.
 std::optional<QString> galleryCountOf(const HttpReply& reply);
 
 } // namespace zepta

@@ -1,9 +1,9 @@
-// Hands the target that ZEPTA_FUZZ_TARGET names to libFuzzer, whose working folder becomes its corpus.
+// Hands the target that ZEPTA_FUZZ_TARGET names to libFuzzer. A folder given as the first argument gets its corpus.
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/time/Random.h"
 
-#include <QFile>
+#include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -26,11 +26,11 @@ const FuzzTarget& target()
     return chosen;
 }
 
-void writeCorpus()
+void writeCorpus(const QDir& folder)
 {
     int number = 0;
     for (const QByteArray& input : target().inputs()) {
-        if (QFile file(QString("seed-%1").arg(++number)); file.open(QIODevice::WriteOnly))
+        if (QFile file(folder.filePath(QString("seed-%1").arg(++number))); file.open(QIODevice::WriteOnly))
             file.write(input);
     }
 }
@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static const auto* const application = new QGuiApplication(*argc, *argv); // libFuzzer never returns.
     Q_UNUSED(application);
     GTEST_FLAG_SET(throw_on_failure, true);
-    writeCorpus();
+    if (*argc > 1 && QDir((*argv)[1]).exists())
+        writeCorpus(QDir((*argv)[1]));
     return 0;
 }
 

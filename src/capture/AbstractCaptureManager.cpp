@@ -24,13 +24,16 @@ std::vector<double> numbersOf(const std::optional<Exif::Angle>& angle)
     return angle ? std::vector(angle->begin(), angle->end()) : std::vector<double>();
 }
 
-Photo factsOf(const std::optional<Exif>& exif)
+QString getOrientation(const std::optional<Exif>& exif)
 {
-    Photo facts{.orientation = exif ? OrientationCode::ofExifValue(exif->orientation) : OrientationCode::UNKNOWN,
-                .location = Location{}};
-    if (exif && exif->gps)
-        facts.location = {.latitude = numbersOf(exif->gps->latitude), .longitude = numbersOf(exif->gps->longitude)};
-    return facts;
+    return exif ? OrientationCode::ofExifValue(exif->orientation) : OrientationCode::UNKNOWN;
+}
+
+Location getLocation(const std::optional<Exif>& exif)
+{
+    if (!exif || !exif->gps)
+        return {};
+    return {.latitude = numbersOf(exif->gps->latitude), .longitude = numbersOf(exif->gps->longitude)};
 }
 
 } // namespace
@@ -47,7 +50,7 @@ void AbstractCaptureManager::snapshotMemory(std::function<void()> next)
     });
 }
 
-void AbstractCaptureManager::importItem(const MediaItem& item)
+void AbstractCaptureManager::onPhotoSelected(const MediaItem& item)
 {
     dispatch(ApplicationEvent::ON_CAMERA_UI_COMPLETE);
     if (item.file.isEmpty() && item.fetchContent)
@@ -59,13 +62,13 @@ void AbstractCaptureManager::importItem(const MediaItem& item)
 void AbstractCaptureManager::importContent(const QImage& picture, const QString& error)
 {
     if (picture.isNull())
-        return onReadError(error);
+        return ioError(error);
     if (!device.cameraRoll.supportsAddBitmapData())
         return dispatch(CameraUIManagerEvent::ADD_BITMAPDATA_UNSUPPORTED);
 
     const QString copy = device.files.inStorage(QString("image%1.jpg").arg(_scheduler.dateTime().toMSecsSinceEpoch()));
     if (!device.files.write(copy, encodeJpeg(picture, PRIVATE_COPY_QUALITY)))
-        return onReadError(READ_FAILED);
+        return ioError(READ_FAILED);
     registerPhoto(copy);
     device.files.remove(copy);
 }
@@ -74,7 +77,9 @@ void AbstractCaptureManager::registerPhoto(const QString& path)
 {
     if (const std::optional<QByteArray> bytes = readAndStore(path)) {
         decode(*bytes, [this, bytes = *bytes](QImage picture) {
-            onPhotoLoaded(factsOf(readExif(bytes)), bytes, std::move(picture));
+            const std::optional<Exif> exif = readExif(bytes);
+            onPhotoLoaded({.orientation = getOrientation(exif), .location = getLocation(exif)}, bytes,
+                          std::move(picture));
         });
     }
 }
@@ -85,7 +90,7 @@ std::optional<QByteArray> AbstractCaptureManager::readAndStore(const QString& pa
     if (bytes)
         dispatch(CameraUIManagerEvent::STORE_IMAGE_BYTEARRAY, *bytes);
     else
-        onReadError(READ_FAILED);
+        ioError(READ_FAILED);
     return bytes;
 }
 
@@ -95,7 +100,7 @@ void AbstractCaptureManager::decode(const QByteArray& bytes, OnDecoded onDecoded
         if (DecodedImage decoded = decodeImage(bytes))
             onDecoded(std::move(decoded.image));
         else
-            onReadError(decoded.error);
+            ioError(decoded.error);
     });
 }
 

@@ -25,8 +25,8 @@ protected:
     /// Sends a memory snapshot after a short wait and then runs `next`. Does nothing while that wait is running.
     void snapshotMemory(std::function<void()> next = {});
 
-    /// Ends in `onPhotoLoaded`, in `onReadError` or in ADD_BITMAPDATA_UNSUPPORTED.
-    void importItem(const MediaItem& item);
+    /// Ends in `onPhotoLoaded`, in `ioError` or in ADD_BITMAPDATA_UNSUPPORTED.
+    void onPhotoSelected(const MediaItem& item);
 
     /// Reads a file and hands its bytes to the main class. This step and the next report their own failures.
     std::optional<QByteArray> readAndStore(const QString& path);
@@ -36,7 +36,7 @@ protected:
 
     /// `facts` holds the orientation and the location of the file's EXIF data.
     virtual void onPhotoLoaded(const Photo& facts, const QByteArray& bytes, QImage picture) = 0;
-    virtual void onReadError(const QString& description) = 0;
+    virtual void ioError(const QString& description) = 0;
 
     static inline const QString READ_FAILED = "remote image loading failed";
 

@@ -22,7 +22,7 @@ void CameraRollManager::loadImage(const QString& fileUrl)
 {
     const std::optional<QByteArray> bytes = device.files.read(QUrl(fileUrl).toLocalFile());
     if (!bytes)
-        return onReadError(READ_FAILED);
+        return ioError(READ_FAILED);
     decode(*bytes, [this, bytes = *bytes](QImage picture) {
         getXMP(bytes);
         createImageContainer(std::move(picture));
@@ -54,14 +54,13 @@ void CameraRollManager::onBrowseReport(const BrowseReport& report)
 {
     switch (report.status) {
     case BrowseReport::Status::selected:
-        return importItem(report.item);
+        return onPhotoSelected(report.item);
     case BrowseReport::Status::cancelled:
-        trackException("browse canceled");
-        return dispatch(CameraRollManagerEvent::ON_BROWSE_CANCELED);
+        return browseCanceled();
     case BrowseReport::Status::error:
-        return dispatch(CameraRollManagerEvent::ON_MEDIA_ERROR, report.error);
+        return mediaError(report.error);
     case BrowseReport::Status::readError:
-        return onReadError(report.error);
+        return ioError(report.error);
     }
 }
 
@@ -75,9 +74,9 @@ void CameraRollManager::onPicked(const QString& status, const QString& path)
     if (status == "DID_CANCEL")
         dispatch(CameraRollManagerEvent::ON_BROWSE_CANCELED);
     else if (status == "PICASSA_NOT_SUPPORTED")
-        onReadError({});
+        ioError({});
     else
-        dispatch(CameraRollManagerEvent::ON_MEDIA_ERROR, {});
+        mediaError({});
 }
 
 /// The picker's file is taken as it is, without a look at its metadata.
@@ -98,7 +97,18 @@ void CameraRollManager::onPhotoLoaded(const Photo& facts, const QByteArray& byte
     createImageContainer(std::move(picture));
 }
 
-void CameraRollManager::onReadError(const QString& description)
+void CameraRollManager::browseCanceled()
+{
+    trackException("browse canceled");
+    dispatch(CameraRollManagerEvent::ON_BROWSE_CANCELED);
+}
+
+void CameraRollManager::mediaError(const QString& description)
+{
+    dispatch(CameraRollManagerEvent::ON_MEDIA_ERROR, description);
+}
+
+void CameraRollManager::ioError(const QString& description)
 {
     dispatch(CameraRollManagerEvent::ON_IO_ERROR, description);
 }

@@ -26,7 +26,9 @@ private:
     void onPicked(const QString& status, const QString& path);
     void importPickedFile(const QString& path);
     void onPhotoLoaded(const Photo& facts, const QByteArray& bytes, QImage picture) override;
-    void onReadError(const QString& description) override;
+    void browseCanceled();
+    void mediaError(const QString& description);
+    void ioError(const QString& description) override;
     void getXMP(const QByteArray& bytes);
     void createImageContainer(QImage picture);
 

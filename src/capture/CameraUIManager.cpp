@@ -18,7 +18,7 @@ void CameraUIManager::onCameraReport(const CameraReport& report)
 {
     switch (report.status) {
     case CameraReport::Status::complete:
-        return importItem(report.photo);
+        return onPhotoSelected(report.photo);
     case CameraReport::Status::cancelled:
         return onCameraUICanceled();
     case CameraReport::Status::error:

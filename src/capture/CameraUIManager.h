@@ -19,7 +19,7 @@ private:
     void onCameraUICanceled();
     void onCameraError();
     void onPhotoLoaded(const Photo& facts, const QByteArray& bytes, QImage picture) override;
-    void onReadError(const QString& /*description*/) override { onCameraError(); }
+    void ioError(const QString& /*description*/) override { onCameraError(); }
 
     Handle _camera;
 };

@@ -41,53 +41,44 @@ CaptureFlow::CaptureFlow(FinalZEPTA& app)
 
 void CaptureFlow::wireManager(EventSource& manager)
 {
-    const auto storeCurrentMemoryOfDevice = [this](const MemoryVO& snapshot) { _app.appVO().memoryVO = snapshot; };
-    const auto storeImageByteArray = [this](const QByteArray& bytes) { _app.appVO().currentImageByteArray = bytes; };
-    const auto addBitmapDataUnsupported = [this] { _app.showError(ErrorCode::add_bitmapdata_unsupported); };
     _app.trackGoogleAnalytics(manager);
-    manager.on(ApplicationEvent::STORE_GALLERY_BROWSE_MEMORY, storeCurrentMemoryOfDevice);
-    manager.on(CameraUIManagerEvent::STORE_IMAGE_BYTEARRAY, storeImageByteArray);
-    manager.on(CameraUIManagerEvent::ADD_BITMAPDATA_UNSUPPORTED, addBitmapDataUnsupported);
+    manager.on(ApplicationEvent::STORE_GALLERY_BROWSE_MEMORY,
+               [this](const MemoryVO& snapshot) { storeCurrentMemoryOfDevice(snapshot); });
+    manager.on(CameraUIManagerEvent::STORE_IMAGE_BYTEARRAY,
+               [this](const QByteArray& bytes) { storeImageByteArray(bytes); });
+    manager.on(CameraUIManagerEvent::ADD_BITMAPDATA_UNSUPPORTED, [this] { addBitmapDataUnsupported(); });
 }
 
 void CaptureFlow::wireCamera()
 {
-    const auto onCameraError = [this] { _app.changeSection(Section::home); };
     wireManager(_cuiManager);
-    _cuiManager.on(ApplicationEvent::ON_CAMERA_UI_COMPLETE, [this] { _app.controller().hideCameraInfoText(); });
+    _cuiManager.on(ApplicationEvent::ON_CAMERA_UI_COMPLETE, [this] { swapCameraText(); });
     _cuiManager.on(CameraUIManagerEvent::ON_PHOTO_LOADED, [this](const Photo& photo) { onPhotoTaken(photo); });
-    _cuiManager.on(CameraUIManagerEvent::ON_CAMERA_UI_ERROR, onCameraError);
-    _cuiManager.on(CameraUIManagerEvent::ON_CAMERA_UI_CANCEL, onCameraError);
-    _app.controller().cameraContent->on(ApplicationEvent::LAUNCH_CAMERA_UI, [this] { _cuiManager.start(); });
+    _cuiManager.on(CameraUIManagerEvent::ON_CAMERA_UI_ERROR, [this] { onCameraError(); });
+    _cuiManager.on(CameraUIManagerEvent::ON_CAMERA_UI_CANCEL, [this] { onCameraError(); });
+    _app.controller().cameraContent->on(ApplicationEvent::LAUNCH_CAMERA_UI, [this] { launchCameraUI(); });
 }
 
 void CaptureFlow::wireGallery()
 {
-    const auto onBrowseError = [this] { _app.showError(ErrorCode::error_cameraroll_file); };
     wireManager(_crManager);
-    _crManager.on(ApplicationEvent::ON_CAMERA_UI_COMPLETE, [this] { _app.controller().hideCameraRollInfoText(); });
+    _crManager.on(ApplicationEvent::ON_CAMERA_UI_COMPLETE, [this] { swapCameraRollText(); });
     _crManager.on(CameraRollManagerEvent::ON_GALLERY_IMAGE_SELECTED,
                   [this](const Photo& photo) { onGalleryImageSelected(photo); });
     _crManager.on(CameraRollManagerEvent::ON_BROWSE_CANCELED, [this] { onBrowseCanceled(); });
-    _crManager.on(CameraRollManagerEvent::ON_IO_ERROR, onBrowseError);
-    _crManager.on(CameraRollManagerEvent::ON_MEDIA_ERROR, onBrowseError);
+    _crManager.on(CameraRollManagerEvent::ON_IO_ERROR, [this] { onBrowseError(); });
+    _crManager.on(CameraRollManagerEvent::ON_MEDIA_ERROR, [this] { onBrowseError(); });
 
-    _app.controller().cameraRollContent->on(ApplicationEvent::BROWSE_GALLERY, [this] {
-        if (hasGalleryAccess())
-            _crManager.initBrowse();
-    });
-    _app.controller().cameraRemixContent->on(ApplicationEvent::IMPORT_GALLERY_IMAGE, [this] {
-        if (hasGalleryAccess())
-            _crManager.loadImage(_app.appVO().currentFileURLDevice);
-    });
+    _app.controller().cameraRollContent->on(ApplicationEvent::BROWSE_GALLERY, [this] { browseGallery(); });
+    _app.controller().cameraRemixContent->on(ApplicationEvent::IMPORT_GALLERY_IMAGE, [this] { importGalleryImage(); });
 }
 
 void CaptureFlow::wireResult()
 {
     ResultContent& result = *_app.controller().resultContent;
     result.on(ApplicationEvent::OPEN_EFFECTMENU, [this] { toggleEffectMenue(); });
-    result.on(ApplicationEvent::GENERATE_FINAL_IMAGE, [this] { _app.mainMenue().disable(); });
-    result.on(ApplicationEvent::EFFECTS_APPLIED, [this] { encodeImage(); });
+    result.on(ApplicationEvent::GENERATE_FINAL_IMAGE, [this] { generateFinalImage(); });
+    result.on(ApplicationEvent::EFFECTS_APPLIED, [this] { onImageGenerated(); });
     result.on(ApplicationEvent::ON_SAVING_INFO_DOT_CLOSE, [this] { onSavingInfoDotClose(); });
     _app.controller().on(ApplicationEvent::ON_DISCARD_IMAGE, [this](bool redoEffect) { onDiscardImage(redoEffect); });
 }
@@ -95,7 +86,7 @@ void CaptureFlow::wireResult()
 void CaptureFlow::wireEffectMenue()
 {
     EffectMenue& menue = _app.effectMenue();
-    menue.on(ApplicationEvent::ON_EFFECTMENUE_CLOSE, [this] { _app.controller().resultContent->resetImage(); });
+    menue.on(ApplicationEvent::ON_EFFECTMENUE_CLOSE, [this] { onEffectMenueClose(); });
     menue.on(ApplicationEvent::ON_EFFECTMENUE_CLOSED, [this] { onEffectMenueClosed(); });
     _app.toolTip().on(ApplicationEvent::ON_TOOLTIP_CLICK, [this] { showEffectMenue(); });
 }
@@ -111,12 +102,49 @@ void CaptureFlow::onCameraMenueClick(const Component& button)
         _app.changeSection(Section::cameraRoll);
 }
 
+void CaptureFlow::launchCameraUI()
+{
+    _cuiManager.start();
+}
+
+void CaptureFlow::browseGallery()
+{
+    if (hasGalleryAccess())
+        _crManager.initBrowse();
+}
+
+void CaptureFlow::importGalleryImage()
+{
+    if (hasGalleryAccess())
+        _crManager.loadImage(_app.appVO().currentFileURLDevice);
+}
+
 bool CaptureFlow::hasGalleryAccess()
 {
     const bool access = _app.device().cameraRoll.supportsBrowseForImage();
     if (!access)
         _app.showError(ErrorCode::error_cameraroll);
     return access;
+}
+
+void CaptureFlow::storeCurrentMemoryOfDevice(const MemoryVO& snapshot)
+{
+    _app.appVO().memoryVO = snapshot;
+}
+
+void CaptureFlow::swapCameraText()
+{
+    _app.controller().hideCameraInfoText();
+}
+
+void CaptureFlow::swapCameraRollText()
+{
+    _app.controller().hideCameraRollInfoText();
+}
+
+void CaptureFlow::storeImageByteArray(const QByteArray& bytes)
+{
+    _app.appVO().currentImageByteArray = bytes;
 }
 
 void CaptureFlow::onPhotoTaken(const Photo& photo)
@@ -130,6 +158,21 @@ void CaptureFlow::onGalleryImageSelected(const Photo& photo)
 {
     onPhotoTaken(photo);
     deleteOriginalFileFromDevice();
+}
+
+void CaptureFlow::onCameraError()
+{
+    _app.changeSection(Section::home);
+}
+
+void CaptureFlow::onBrowseError()
+{
+    _app.showError(ErrorCode::error_cameraroll_file);
+}
+
+void CaptureFlow::addBitmapDataUnsupported()
+{
+    _app.showError(ErrorCode::add_bitmapdata_unsupported);
 }
 
 void CaptureFlow::onBrowseCanceled()
@@ -152,17 +195,15 @@ void CaptureFlow::toggleEffectMenue()
         _app.mainMenue().deselectByIndex({EFFECT_BUTTON});
     } else {
         showEffectMenue();
-        _app.mainMenue().selectByIndex({EFFECT_BUTTON});
     }
 }
 
 void CaptureFlow::showEffectMenue()
 {
     _app.appVO().setTooltipSeen("true");
-    if (_app.toolTip().isOpen()) {
-        _app.toolTip().close();
-        _app.mainMenue().selectByIndex({EFFECT_BUTTON});
-    }
+    _app.toolTip().close();
+    // Also after a press on the button itself, which releases it if the tool tip had shown it pressed.
+    _app.mainMenue().selectByIndex({EFFECT_BUTTON});
     EffectMenue& menue = _app.effectMenue();
     _app.controller().resultContent->shrinkImage(menue.getCurrentHeight());
     _app.raiseMenue(menue);
@@ -172,6 +213,11 @@ void CaptureFlow::showEffectMenue()
 void CaptureFlow::hideEffectMenue()
 {
     _app.effectMenue().close();
+}
+
+void CaptureFlow::onEffectMenueClose()
+{
+    _app.controller().resultContent->resetImage();
 }
 
 void CaptureFlow::onEffectMenueClosed()
@@ -190,6 +236,16 @@ void CaptureFlow::onDiscardImage(bool redoEffect)
 }
 
 // Saving
+
+void CaptureFlow::generateFinalImage()
+{
+    _app.mainMenue().disable();
+}
+
+void CaptureFlow::onImageGenerated()
+{
+    encodeImage();
+}
 
 void CaptureFlow::encodeImage()
 {

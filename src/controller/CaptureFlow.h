@@ -8,6 +8,7 @@ namespace zepta {
 
 class Component;
 class FinalZEPTA;
+struct MemoryVO;
 
 class CaptureFlow {
 public:
@@ -27,16 +28,30 @@ private:
     void wireEffectMenue();
 
     void onCameraMenueClick(const Component& button);
+    void launchCameraUI();
+    void browseGallery();
+    void importGalleryImage();
     /// Shows the error section when it has not.
     bool hasGalleryAccess();
+
+    void storeCurrentMemoryOfDevice(const MemoryVO& snapshot);
+    void swapCameraText();
+    void swapCameraRollText();
+    void storeImageByteArray(const QByteArray& bytes);
     void onPhotoTaken(const Photo& photo);
     void onGalleryImageSelected(const Photo& photo);
+    void onCameraError();
+    void onBrowseError();
+    void addBitmapDataUnsupported();
     void onBrowseCanceled();
 
     void toggleEffectMenue();
+    void onEffectMenueClose();
     void onEffectMenueClosed();
     void onDiscardImage(bool redoEffect);
 
+    void generateFinalImage();
+    void onImageGenerated();
     void encodeImage();
     void onImageSaveToDeviceComplete(const CameraRollManagerVO& saved);
     void onImageSaveToDeviceError();

@@ -71,11 +71,16 @@ void SubmissionFlow::showContestPrompt()
 
     MainMenue& bar = _app.mainMenue();
     if (_app.isIn(Section::devicegallery)) {
-        bar.disableByIndex({DELETE_BUTTON});
+        disableDeleteButton();
     } else if (_app.isIn(Section::result)) {
         bar.create(BarType::emailinput);
         bar.selectByIndex({SHARE_BUTTON});
     }
+}
+
+void SubmissionFlow::disableDeleteButton()
+{
+    _app.mainMenue().disableByIndex({DELETE_BUTTON});
 }
 
 void SubmissionFlow::onContestEmailDialogValid(const QString& address)

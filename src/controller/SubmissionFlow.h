@@ -30,6 +30,7 @@ public:
     void checkImageUploadedStatus(bool pProductPurchase = false);
 
 private:
+    void disableDeleteButton();
     void onContestEmailDialogValid(const QString& address);
     void onProductImageSaveComplete();
 

@@ -12,9 +12,7 @@ public:
     /// Starts at its resting place, centred above the bar.
     FittedBitmap(QImage picture, const ApplicationVO& appVO, Scheduler& scheduler);
 
-    double nativeX() const { return _nativeX; }
     double nativeY() const { return _nativeY; }
-    double nativeScale() const { return _nativeScale; }
 
     /// Moves to the top of the screen, at a size that suits a menu of this height.
     void shrink(double menuHeight);

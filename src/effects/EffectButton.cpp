@@ -26,19 +26,20 @@ int EffectButton::effectIndex() const
 
 void EffectButton::select()
 {
-    setSelected(true);
+    lock();
+    setLook(1, 1);
 }
 
 void EffectButton::reset()
 {
-    setSelected(false);
+    unlock();
+    setLook(UNSELECTED_ALPHA, 0);
 }
 
-void EffectButton::setSelected(bool selected)
+void EffectButton::setLook(double alpha, double saturation)
 {
-    setTouchable(!selected);
-    _icon->setAlpha(selected ? 1 : UNSELECTED_ALPHA);
-    _icon->setColorMatrix({.saturation = selected ? 1.0 : 0.0});
+    _icon->setAlpha(alpha);
+    _icon->setColorMatrix({.saturation = saturation});
 }
 
 } // namespace zepta

@@ -22,8 +22,11 @@ public:
     /// Grey, and ready for a tap.
     void reset();
 
+    void lock() { setTouchable(false); }
+    void unlock() { setTouchable(true); }
+
 private:
-    void setSelected(bool selected);
+    void setLook(double alpha, double saturation);
 
     const EffectRow& _effectArray;
     Ref<Clip> _icon;

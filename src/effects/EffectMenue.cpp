@@ -51,7 +51,8 @@ void EffectMenue::create()
     _container->addChild(pages);
     _setIndexComponent = _container->add<DotComponent>(appVO, _commander.scheduler(), appVO.totalEffectsSets);
     _setIndexComponent->setPosition((appVO.stageWidth - _setIndexComponent->width()) / 2, margin);
-    _container->setY(appVO.stageHeight - _panelHeight);
+    _storedY = appVO.stageHeight - _panelHeight;
+    _container->setY(_storedY);
 }
 
 Ref<Component> EffectMenue::createPage(int set)
@@ -86,7 +87,7 @@ void EffectMenue::open()
     _isOpen = true;
     _container->setY(closedY());
     setVisible(true);
-    _container->tweenTo(_commander.scheduler(), {.y = _commander.appVO().stageHeight - _panelHeight},
+    _container->tweenTo(_commander.scheduler(), {.y = _storedY},
                         {.duration = Config::SHARE_MENUE_TWEEN_DURATION, .ease = Ease::sineOut, .onComplete = [this] {
                              dispatch(ApplicationEvent::ON_EFFECTMENUE_OPENED);
                          }});

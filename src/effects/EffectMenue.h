@@ -47,6 +47,7 @@ private:
     std::vector<Ref<EffectButton>> _buttonArray;
     EffectButton* _storedButton = nullptr;
     double _panelHeight = 0;
+    double _storedY = 0; ///< of the open panel
     int _currentEffectSetIndex = 0;
     bool _isOpen = false;
     bool _isSwiping = false;

@@ -71,23 +71,23 @@ void ShopContent::displayExtraContent()
 void ShopContent::removeContent()
 {
     _waiting = false;
-    if (_cards.empty()) {
+    if (_shopProductArray.empty()) {
         remove();
         return;
     }
     // The back key passes the input lock, and a swipe or turn that ran to its end would lift the lock of the change.
-    for (const auto& card : _cards) {
+    for (const auto& card : _shopProductArray) {
         card->stopTweens();
         card->stopTurning();
     }
-    slide({_dots.get(), _productsContainer.get(), _headline.get()}, Ease::sineIn, [this] { onRemove(); });
+    slide({_dotIndexComponent.get(), _productsContainer.get(), _headline.get()}, Ease::sineIn, [this] { onRemove(); });
 }
 
 void ShopContent::destroy()
 {
     AbstractContent::destroy();
-    _cards.clear();
-    _dots.reset();
+    _shopProductArray.clear();
+    _dotIndexComponent.reset();
     _productsContainer.reset();
     _headline.reset();
     _shopContainer.reset();
@@ -121,7 +121,7 @@ ShopProducts ShopContent::getFittingProducts(double width, double height) const
 
 ShopProduct* ShopContent::currentItem() const
 {
-    return _cards.empty() ? nullptr : _cards[_currentIndex].get();
+    return _shopProductArray.empty() ? nullptr : _shopProductArray[_currentIndex].get();
 }
 
 void ShopContent::startWaiting(ProgressType type)
@@ -139,8 +139,8 @@ void ShopContent::fail()
 
 void ShopContent::buildShop()
 {
-    const ShopProducts fitting = getFittingProducts(appVO.shopImageWidth, appVO.shopImageHeight);
-    const auto count = static_cast<int>(fitting.size());
+    const ShopProducts filteredProducts = getFittingProducts(appVO.shopImageWidth, appVO.shopImageHeight);
+    const auto count = static_cast<int>(filteredProducts.size());
     if (count == 0) {
         fail();
         return;
@@ -148,13 +148,13 @@ void ShopContent::buildShop()
     if (_currentIndex >= count)
         _currentIndex = 0;
 
-    for (const auto& product : fitting)
+    for (const auto& product : filteredProducts)
         addCard(product);
     currentItem()->setVisible(true);
 
-    _dots = _shopContainer->add<DotComponent>(appVO, scheduler, count);
-    _dots->select(_currentIndex);
-    _dots->setVisible(count > 1);
+    _dotIndexComponent = _shopContainer->add<DotComponent>(appVO, scheduler, count);
+    _dotIndexComponent->select(_currentIndex);
+    _dotIndexComponent->setVisible(count > 1);
 
     arrange();
     visit += scheduler.after(slideInDelay, [this] { slideIn(); });
@@ -175,7 +175,7 @@ void ShopContent::addCard(const std::shared_ptr<ShopProductVO>& product)
         else
             commander.mainMenue().deselectByIndex({flipButton});
     });
-    _cards.push_back(card);
+    _shopProductArray.push_back(card);
 }
 
 /// From the bar upwards, and one stage width to the right, from where everything slides in.
@@ -183,10 +183,10 @@ void ShopContent::arrange()
 {
     const double width = appVO.stageWidth;
     const double gap = appVO.stageHeight / 24;
-    _dots->setPosition(width + half(width - _dots->width()), sectionHeight() - gap);
+    _dotIndexComponent->setPosition(width + half(width - _dotIndexComponent->width()), sectionHeight() - gap);
 
-    const double tallest = std::ranges::max(_cards, {}, &ShopProduct::getHeight)->getHeight();
-    _productsContainer->setPosition(width, std::floor(_dots->bounds().top() - gap - tallest));
+    const double tallest = std::ranges::max(_shopProductArray, {}, &ShopProduct::getHeight)->getHeight();
+    _productsContainer->setPosition(width, std::floor(_dotIndexComponent->bounds().top() - gap - tallest));
 
     shrinkToWidth(*_headline, currentItem()->getWidth());
     _headline->setPosition(width + half(width - _headline->width()),
@@ -197,7 +197,7 @@ void ShopContent::slideIn()
 {
     _shopContainer->setVisible(true);
     commander.lock();
-    slide({_headline.get(), _productsContainer.get(), _dots.get()}, Ease::sineOut, [this] {
+    slide({_headline.get(), _productsContainer.get(), _dotIndexComponent.get()}, Ease::sineOut, [this] {
         commander.mainMenue().enableByIndex({flipButton});
         commander.unlock();
     });
@@ -217,15 +217,15 @@ void ShopContent::slide(const std::array<Node*, 3>& parts, Ease ease, Scheduler:
 
 void ShopContent::swipe(SwipeDirection direction)
 {
-    if (_cards.size() < 2)
+    if (_shopProductArray.size() < 2)
         return;
 
     const bool forward = pageStep(direction) > 0;
     ShopProduct& leaving = *currentItem();
-    _currentIndex = wrapped(_currentIndex + pageStep(direction), std::ssize(_cards));
+    _currentIndex = wrapped(_currentIndex + pageStep(direction), std::ssize(_shopProductArray));
     ShopProduct& coming = *currentItem();
 
-    _dots->select(_currentIndex);
+    _dotIndexComponent->select(_currentIndex);
     commander.mainMenue().deselectByIndex({flipButton});
     commander.lock();
 

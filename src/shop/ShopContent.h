@@ -26,7 +26,6 @@ public:
     /// Turns over the card on show.
     void onShopMenueButtonClick();
 
-    const ShopProducts& productInfoArray() const { return _productInfoArray; }
     ShopProducts getFittingProducts(double width, double height) const;
     /// Null until the shop is built.
     ShopProduct* currentItem() const;
@@ -56,8 +55,8 @@ private:
     Ref<Container> _shopContainer;
     Ref<Node> _headline;
     Ref<Container> _productsContainer;
-    Ref<DotComponent> _dots;
-    std::vector<Ref<ShopProduct>> _cards;
+    Ref<DotComponent> _dotIndexComponent;
+    std::vector<Ref<ShopProduct>> _shopProductArray;
 };
 
 } // namespace zepta

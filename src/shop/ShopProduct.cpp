@@ -25,34 +25,41 @@ constexpr double depthAtHalfTurn = 750;
 ShopProduct::ShopProduct(const ApplicationVO& appVO, Scheduler& scheduler, InputLock& input,
                          const std::shared_ptr<ShopProductVO>& product)
     : _scheduler(scheduler), _input(input), _title(product->title), _flipContainer(add<Container>()),
-      _front(make<ProductFront>(appVO, *product, widthShare * appVO.stageWidth))
+      _imageContainer(make<ProductFront>(appVO, *product, widthShare * appVO.stageWidth))
 {
-    _size = _front->shownSize();
+    _size = _imageContainer->shownSize();
     const QPointF centre = QRectF({}, _size).center();
-    setPerspective(Perspective::fromFieldOfView(fieldOfView, appVO.stageWidth, {0, centre.y()}));
+    setPerspectiveProjection(appVO.stageWidth);
     _flipContainer->setPosition(centre.x(), centre.y());
 
     _blueBox = make<Box>(Config::APP_COLOR_BLUE, _size.width(), _size.height());
-    for (const Ref<Node>& side : {_blueBox, Ref<Node>(_front)}) {
+    for (const Ref<Node>& side : {_blueBox, Ref<Node>(_imageContainer)}) {
         side->setPosition(-centre.x(), -centre.y());
         side->on(TouchEvent::TAP, [this] { flipIn(); });
         _flipContainer->addChild(side);
     }
 
-    _back = add<ProductBack>(appVO, scheduler, product, _size);
-    _back->setPosition(centre.x(), half(_size.height() - _back->height()));
-    _back->setVisible(false);
-    _back->on(ProductBack::DESCRIPTION_TAPPED, [this] { flipIn(); });
-    _back->relay(ApplicationEvent::ON_SHOP_PRODUCT_BUY, *this);
-    _backCopy = _back->mirrorCopy();
-    _backCopy->setVisible(false);
-    _flipContainer->addChild(_backCopy);
+    _descContainer = add<ProductBack>(appVO, scheduler, product, _size);
+    _descContainer->setPosition(centre.x(), half(_size.height() - _descContainer->height()));
+    _descContainer->setVisible(false);
+    _descContainer->on(ProductBack::DESCRIPTION_TAPPED, [this] { flipIn(); });
+    _descContainer->relay(ApplicationEvent::ON_SHOP_PRODUCT_BUY, *this);
+    _descCopy = _descContainer->mirrorCopy();
+    _descCopy->setVisible(false);
+    _flipContainer->addChild(_descCopy);
 
     addTitle(appVO, *product);
     on(TouchEvent::SWIPE, [this](const TouchEvent& swipe) {
         if (pageStep(swipe.direction) != 0)
             dispatch(ApplicationEvent::SWIPE_PRODUCT, swipe.direction);
     });
+}
+
+/// Seen from the middle of the photo's left edge.
+void ShopProduct::setPerspectiveProjection(double stageWidth)
+{
+    const QPointF centre(0, _imageContainer->shownSize().height() / 2);
+    setPerspective(Perspective::fromFieldOfView(fieldOfView, stageWidth, centre));
 }
 
 void ShopProduct::addTitle(const ApplicationVO& appVO, const ShopProductVO& product)
@@ -72,8 +79,8 @@ void ShopProduct::flipIn()
     _input.lock();
     dispatch(GoogleAnalyticsTrackEvent::TRACK_GOOGLE_ANALYTICS_EVENT,
              GoogleAnalyticsTrackerObject::forClick("shop_flip_product", _title));
-    _back->setVisible(false);
-    _backCopy->setVisible(_view == CardFace::back);
+    _descContainer->setVisible(false);
+    _descCopy->setVisible(_view == CardFace::back);
     turnQuarter(depthAtHalfTurn, Ease::backIn, &ShopProduct::onHalfTurn);
 }
 
@@ -89,23 +96,23 @@ void ShopProduct::onHalfTurn()
     dispatch(ApplicationEvent::ON_SHOP_PRODUCT_FLIP, _view);
     showSide(_view == CardFace::front ? CardFace::back : CardFace::front);
     if (_view == CardFace::back)
-        _back->unwarn();
+        _descContainer->unwarn();
     turnQuarter(0, Ease::backOut, &ShopProduct::onTurned);
 }
 
 void ShopProduct::onTurned()
 {
     _input.unlock();
-    _back->setVisible(_view == CardFace::back);
-    _backCopy->setVisible(false);
+    _descContainer->setVisible(_view == CardFace::back);
+    _descCopy->setVisible(false);
 }
 
 void ShopProduct::showSide(CardFace face)
 {
     _view = face;
-    _front->setVisible(face == CardFace::front);
+    _imageContainer->setVisible(face == CardFace::front);
     _blueBox->setVisible(face == CardFace::back);
-    _backCopy->setVisible(face == CardFace::back);
+    _descCopy->setVisible(face == CardFace::back);
 }
 
 void ShopProduct::reset()
@@ -113,13 +120,13 @@ void ShopProduct::reset()
     if (_view == CardFace::front)
         return;
     showSide(CardFace::front);
-    _back->setVisible(false);
+    _descContainer->setVisible(false);
     _flipContainer->setRotationY(0);
 }
 
 QImage ShopProduct::getSnapshotBmd()
 {
-    return _front->snapshot();
+    return _imageContainer->snapshot();
 }
 
 } // namespace zepta

@@ -37,6 +37,7 @@ public:
     double nativeX = 0;
 
 private:
+    void setPerspectiveProjection(double stageWidth);
     void addTitle(const ApplicationVO& appVO, const ShopProductVO& product);
     void turnQuarter(double z, Ease ease, void (ShopProduct::*then)());
     void onHalfTurn();
@@ -50,9 +51,9 @@ private:
     CardFace _view = CardFace::front;
     Ref<Container> _flipContainer;
     Ref<Node> _blueBox;
-    Ref<ProductFront> _front;
-    Ref<ProductBack> _back; ///< lies flat above the turned card, and takes the touches
-    Ref<Node> _backCopy;    ///< stands in for it during a turn
+    Ref<ProductFront> _imageContainer;
+    Ref<ProductBack> _descContainer; ///< lies flat above the turned card, and takes the touches
+    Ref<Node> _descCopy;             ///< stands in for it during a turn
 };
 
 } // namespace zepta

@@ -61,6 +61,16 @@ TEST_F(ShapeChoice, AFirstPhotoGetsTheToolTipAndOnlyThenTheShakeHint)
     EXPECT_FALSE(app.shows(Config::HINT_BOX_TEXT_EFFECT_SHAKE));
 }
 
+TEST_F(ShapeChoice, TheButtonUnderTheToolTipStaysPressedWhileItsMenuIsOpen)
+{
+    app.importPhoto();
+    for (const char* bar : {"discard [effect] save", "discard effect save"}) {
+        app.tapBar(BarButton::effect);
+        app.settle();
+        EXPECT_EQ(app.bar(), bar);
+    }
+}
+
 TEST_F(ShapeChoice, SwipesWalkTheRegistryInARing)
 {
     app.importPhoto();

@@ -5,10 +5,20 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace zepta::test {
 namespace {
 
 using testing::MatchesRegex;
+
+void fillDisk()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fewBytes{.rlim_cur = 10, .rlim_max = 10};
+    setrlimit(RLIMIT_FSIZE, &fewBytes);
+}
 
 struct RenderTool : testing::Test {
     RenderTool() { photo.save(folder.filePath("in.png")); }
@@ -19,6 +29,8 @@ struct RenderTool : testing::Test {
         QProcess tool;
         tool.setWorkingDirectory(folder.path());
         tool.setProcessChannelMode(QProcess::MergedChannels);
+        if (diskIsFull)
+            tool.setChildProcessModifier(fillDisk);
         tool.start(QCoreApplication::applicationDirPath() + "/zepta-render", arguments.split(' '));
         EXPECT_TRUE(tool.waitForFinished());
         printed = tool.readAll().toStdString();
@@ -29,6 +41,7 @@ struct RenderTool : testing::Test {
 
     const QTemporaryDir folder;
     const QImage photo = codedPhoto({90, 60});
+    bool diskIsFull = false;
     std::string printed;
 };
 
@@ -50,6 +63,8 @@ TEST_F(RenderTool, FailsWithOneLineAndNoFile)
         EXPECT_EQ(run(arguments), 1) << arguments;
         EXPECT_THAT(printed, MatchesRegex("zepta-render: [^\n]+\n"));
     }
+    diskIsFull = true;
+    EXPECT_EQ(run("Duo in.png out.jpg"), 1);
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("in.png"));
 }
 

@@ -65,7 +65,7 @@ void writePicture(const QImage& picture, const QString& path)
         return suffix == "png" ? picture.save(&file, "PNG")
                                : file.write(encodeJpeg(picture, Config::JPG_ENCODER_QUALITY)) > 0;
     };
-    if (!file.open(QIODevice::WriteOnly) || !encode() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !encode() || !file.flush() || !file.commit())
         fail("cannot write " + path + ": " + file.errorString());
 }
 
@@ -103,7 +103,6 @@ int main(int argc, char** argv)
             std::cerr << message.toStdString() << '\n';
     });
     const QGuiApplication application(argc, argv);
-
     qInstallMessageHandler(nullptr);
 
     QCommandLineParser options;

@@ -55,18 +55,26 @@ httplib::Server::Handler route(ErrorForm form, Server::Handler handler)
     };
 }
 
-/// The library holds a body to the size limit only if it is plain and its length is declared, and it copies a reply
-/// once for each range that is asked for.
-Outcome refuseUnbounded(const httplib::Request& in, httplib::Response& out)
+/// Every reply is sent whole. The library would cut it up under the status 200, and copy it once for each range.
+void ignoreRanges(const httplib::Request& in)
+{
+    const_cast<httplib::Request&>(in).ranges.clear();
+}
+
+/// The library holds a body to the size limit only if it is plain and its length is declared.
+bool isUnbounded(const httplib::Request& in)
 {
     const bool hasBody = in.method != "GET" && in.method != "HEAD";
     const bool encoded = in.has_header("Transfer-Encoding") || in.has_header("Content-Encoding");
-    if (hasBody && (encoded || !in.has_header("Content-Length")))
-        out.status = static_cast<int>(Status::lengthRequired);
-    else if (in.ranges.size() > 1)
-        out.status = static_cast<int>(Status::badRequest);
-    else
+    return hasBody && (encoded || !in.has_header("Content-Length"));
+}
+
+Outcome beforeRouting(const httplib::Request& in, httplib::Response& out)
+{
+    ignoreRanges(in);
+    if (!isUnbounded(in))
         return Outcome::Unhandled;
+    out.status = static_cast<int>(Status::lengthRequired);
     return Outcome::Handled;
 }
 
@@ -103,7 +111,7 @@ Server::Server() : _http(std::make_unique<httplib::Server>())
     _http->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
     // An open connection holds a thread and delays the shutdown, so none is kept.
     _http->set_keep_alive_max_count(1).set_keep_alive_timeout(IDLE_SECONDS).set_tcp_nodelay(true);
-    _http->set_payload_max_length(MAX_BODY_BYTES).set_pre_routing_handler(refuseUnbounded);
+    _http->set_payload_max_length(MAX_BODY_BYTES).set_pre_routing_handler(beforeRouting);
     // Unlisted addresses are secrets, and the checkout's holds an e-mail address.
     _http->set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Referrer-Policy", "no-referrer"}});
     _http->set_error_handler(httplib::Server::Handler([this](const httplib::Request& in, httplib::Response& out) {

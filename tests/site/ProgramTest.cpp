@@ -50,9 +50,9 @@ TEST_F(SiteProgram, ServesNothingButItsOwnFilesAndOutlivesHostileRequests)
         EXPECT_EQ(site.get(path).status, 404) << path;
 
     EXPECT_EQ(site.post("/app/php/2/UserController.php", "{}", {{"Content-Encoding", "gzip"}}).status, 411);
-    EXPECT_LT(site.get("/products/bag.png", {}, {{"Range", "bytes=0-,0-,0-"}}).body.size(),
-              site.get("/products/bag.png").body.size());
-    site.get("/products/bag.png", {}, {{"Range", "bytes=-9000000"}});
+    const QByteArray whole = site.get("/products/bag.png").body;
+    for (const char* range : {"bytes=10-19", "bytes=0-,0-,0-", "bytes=-9000000"})
+        EXPECT_EQ(site.get("/products/bag.png", {}, {{"Range", range}}).body.size(), whole.size()) << range;
     EXPECT_EQ(site.get("/").status, 200);
 }
 

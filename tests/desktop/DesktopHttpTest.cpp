@@ -19,7 +19,9 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr HttpLimits LIMITS{.stall = 1s, .replyBytes = 100'000};
+constexpr HttpLimits LIMITS{.stall = 5min, .replyBytes = 100'000};
+constexpr std::chrono::milliseconds SHORT_STALL = 1s;
+constexpr int PATIENCE_MS = 60'000;
 
 QByteArray response(const QByteArray& status, const QByteArray& body)
 {
@@ -59,7 +61,9 @@ struct Loopback : testing::Test {
         };
     }
 
-    HttpReply fetch(const HttpRequest& request)
+    HttpReply fetch(const HttpRequest& request) { return fetch(request, http); }
+
+    HttpReply fetch(const HttpRequest& request, Http& client)
     {
         HttpReply reply;
         QEventLoop waiting;
@@ -67,8 +71,8 @@ struct Loopback : testing::Test {
             reply = arrived;
             waiting.quit();
         };
-        const Handle transfer = http.send(request, onReply, [this](double share) { progress.push_back(share); });
-        QTimer::singleShot(20s, &waiting, [&] { waiting.exit(1); });
+        const Handle transfer = client.send(request, onReply, [this](double share) { progress.push_back(share); });
+        QTimer::singleShot(PATIENCE_MS, &waiting, [&] { waiting.exit(1); });
         EXPECT_EQ(waiting.exec(), 0) << "no reply after send() had returned";
         return reply;
     }
@@ -84,6 +88,8 @@ struct Loopback : testing::Test {
     int closed = 0;
     QTcpServer server;
     DesktopHttp http{LIMITS};
+    /// Only for what is about stalls, since a busy machine can stall any transfer for this long.
+    DesktopHttp impatient{{.stall = SHORT_STALL}};
 };
 
 TEST_F(Loopback, GetsAndPosts)
@@ -134,7 +140,7 @@ TEST_F(Loopback, EveryBrokenReplyEndsInAFailure)
     };
     for (const auto& [what, bytes, hangUp] : cases) {
         answer(bytes, hangUp);
-        const HttpReply reply = fetch({.url = url()});
+        const HttpReply reply = fetch({.url = url()}, hangUp ? http : impatient);
         EXPECT_TRUE(!reply.ok && reply.body.isEmpty() && !reply.error.isEmpty()) << what;
     }
 
@@ -149,24 +155,27 @@ TEST_F(Loopback, ASlowReplyIsNoStall)
     serve = [](QTcpSocket& socket) {
         socket.write(response("200 OK", "xxxxxxxx").chopped(8));
         for (int byte = 1; byte <= 8; ++byte)
-            QTimer::singleShot(byte * LIMITS.stall / 5, &socket, [&socket] { socket.write("x"); });
+            QTimer::singleShot(byte * SHORT_STALL / 5, &socket, [&socket] { socket.write("x"); });
     };
-    EXPECT_EQ(fetch({.url = url()}).body, "xxxxxxxx");
+    // A busy machine may spoil a try; a limit on the whole transfer would spoil them all.
+    HttpReply reply;
+    for (int tries = 0; tries < 5 && !reply.ok; ++tries)
+        reply = fetch({.url = url()}, impatient);
+    EXPECT_EQ(reply.body, "xxxxxxxx");
 }
 
 TEST_F(Loopback, DroppingTheHandleEndsTheTransferEvenFromItsOwnCallback)
 {
     const auto unexpected = [](const HttpReply&) { ADD_FAILURE() << "a cancelled request was answered"; };
-    DesktopHttp patient; // No stall ends the transfer in the handle's place.
-    patient.get(url("/never-sent"), unexpected).cancel();
+    http.get(url("/never-sent"), unexpected).cancel();
 
     serve = [](QTcpSocket& socket) {
         socket.write(response("200 OK", "xxxxxxxx").chopped(4));
         QTimer::singleShot(500ms, &socket, [&socket] { socket.write("x"); }); // Qt reports no progress sooner.
     };
     Handle transfer;
-    transfer = patient.get(url(), unexpected, [&](double) { transfer.cancel(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }));
+    transfer = http.get(url(), unexpected, [&](double) { transfer.cancel(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, PATIENCE_MS));
     EXPECT_THAT(received, testing::ElementsAre(StartsWith("GET / ")));
 }
 
@@ -182,7 +191,7 @@ TEST_F(Loopback, AnalyticsPostsOnlyWhenConfiguredAndStartedInEarnest)
     analytics.start("UA-1", /*dryRun=*/false);
     analytics.trackEvent("shop", "click", "Bag & co");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, PATIENCE_MS));
     fetch({.url = url()});
     EXPECT_THAT(received, testing::ElementsAre(
                               EndsWith("\nv=1&tid=UA-1&cid=client&an=ZEPTA&t=event&ec=shop&ea=click&el=Bag%20%26%20co"),

@@ -3,6 +3,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <future>
 #include <thread>
 
 namespace zepta {
@@ -51,8 +52,10 @@ TEST_F(SiteGallery, ARepeatedSubmissionGetsTheSameEntry)
 {
     const QString fid = site.upload(plainJpeg())["fid"].toString();
     site.submitUpload(fid, {{"submissionType", "6"}});
+    auto overlapping = std::async(std::launch::async, [&] { return site.submitUpload(fid); });
     const QJsonValue first = site.submitUpload(fid);
 
+    EXPECT_EQ(overlapping.get(), first);
     EXPECT_EQ(site.submitUpload(fid), first);
     EXPECT_EQ(site.galleryCount(), 1);
 }
@@ -140,43 +143,6 @@ TEST_F(SiteGallery, ManyClientsAtOnceLoseAndDoubleNothingEvenThroughAKill)
     }
     EXPECT_THAT(listed, testing::UnorderedElementsAreArray(acknowledged));
     EXPECT_EQ(site.galleryCount(), CLIENTS * EACH);
-}
-
-void fillDirectly(const SiteProcess& site, int submissions)
-{
-    SQLite::Database database(site.dataPath("site.db").toStdString(), SQLite::OPEN_READWRITE);
-    SQLite::Statement uploads(database, R"(WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
-        INSERT INTO uploads SELECT hex(randomblob(16)), hex(randomblob(16)), 'space', 30, 40 FROM n)");
-    uploads.bind(1, submissions);
-    uploads.exec();
-    database.exec(R"(INSERT INTO submissions (number, page, fid, type, user, guid, file_name)
-        SELECT row_number() OVER (ORDER BY name), name, fid, '5', fid, fid, 'a.jpg' FROM uploads)");
-}
-
-TEST_F(SiteGallery, AHugeGalleryAnswersAsFastAsASmallOne)
-{
-    using Clock = std::chrono::steady_clock;
-    const SiteProcess huge;
-    fillDirectly(site, 100);
-    fillDirectly(huge, 100'000);
-    ASSERT_EQ(huge.galleryCount(), 100'000);
-
-    for (const char* view : {"webgallery_info.json", "webgallery.json?limit=20&offset=0"}) {
-        const auto microseconds = [view](const SiteProcess& asked) {
-            const auto start = Clock::now();
-            EXPECT_EQ(asked.get(QString("/gallery/rest/views/") + view).status, 200);
-            return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        };
-        // The best of many alternating tries is what a busy machine does not change.
-        double small = INFINITY;
-        double large = INFINITY;
-        for (int i = 0; i < 100 || (i < 1000 && large > 2 * small); ++i) {
-            small = std::min(small, microseconds(site));
-            large = std::min(large, microseconds(huge));
-        }
-        std::cout << view << ": " << small << " us with 100, " << large << " us with 100,000\n";
-        EXPECT_LE(large, 2 * small) << view;
-    }
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/Bitmap.h"
 
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace zepta {
@@ -54,12 +53,9 @@ void fullScreenFade(benchmark::State& state)
     std::vector<double> times;
     for ([[maybe_unused]] auto _ : state) {
         section->setAlpha(static_cast<double>(times.size() + 1) / static_cast<double>(state.max_iterations + 1));
-        QElapsedTimer timer;
-        timer.start();
-        render(stage, screen, {.ground = opaqueWhite});
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        const auto frame = [&] { render(stage, screen, {.ground = opaqueWhite}); };
+        times.push_back(timeOf(frame, 1));
     }
-    std::ranges::sort(times);
     state.counters["median_ms"] = median(times);
 }
 BENCHMARK(fullScreenFade)->Iterations(120)->UseRealTime();

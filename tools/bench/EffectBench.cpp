@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace zepta {
 namespace {
 
@@ -15,13 +17,11 @@ void renderShape(const EffectRow& shape, const Node& picture)
     benchmark::DoNotOptimize(Renderer().render(findEffect(shape.className), picture));
 }
 
-/// The times of all shapes, the fastest first.
 std::vector<double> shapeTimes(const Node& picture)
 {
     std::vector<double> times;
     for (const EffectRow& shape : effectRegistry())
         times.push_back(timeOf([&] { renderShape(shape, picture); }));
-    std::ranges::sort(times);
     return times;
 }
 
@@ -48,7 +48,7 @@ void shapeBudget(benchmark::State& state)
         const std::vector<double> full = shapeTimes(photo);
         state.counters["jpeg_ms"] = jpeg;
         state.counters["median_vs_jpeg"] = median(full) / jpeg;
-        state.counters["slowest_vs_jpeg"] = full.back() / jpeg;
+        state.counters["slowest_vs_jpeg"] = std::ranges::max(full) / jpeg;
         state.counters["four_times_the_pixels"] = median(full) / median(shapeTimes(quarter));
         state.counters["preview_median_ms"] = median(shapeTimes(preview));
     }

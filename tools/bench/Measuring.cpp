@@ -46,9 +46,15 @@ double jpegTime()
     return timeOf([] { encodeJpeg(fullPhoto(), Config::JPG_ENCODER_QUALITY); });
 }
 
-double median(const std::vector<double>& sorted)
+double percentile(std::vector<double> times, std::size_t percent)
 {
-    return sorted[sorted.size() / 2];
+    std::ranges::sort(times);
+    return times.at(times.size() * percent / 100);
+}
+
+double median(const std::vector<double>& times)
+{
+    return percentile(times, 50);
 }
 
 } // namespace zepta

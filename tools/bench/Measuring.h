@@ -18,6 +18,7 @@ double timeOf(const std::function<void()>& work, int runs = 3);
 /// How long `fullPhoto` takes to encode at the quality of a creation.
 double jpegTime();
 
-double median(const std::vector<double>& sorted);
+double percentile(std::vector<double> times, std::size_t percent);
+double median(const std::vector<double>& times);
 
 } // namespace zepta

@@ -33,7 +33,6 @@ void saveBudget(benchmark::State& state)
         std::vector<double> times;
         for (const EffectRow& shape : effectRegistry())
             times.push_back(timeOf([&] { save(shape); }));
-        std::ranges::sort(times);
         state.counters["median_ms"] = median(times);
         state.counters["median_vs_jpeg"] = median(times) / jpegTime();
     }

@@ -25,7 +25,6 @@ void firstFrame(benchmark::State& state)
         };
         times.push_back(timeOf(start, 1));
     }
-    std::ranges::sort(times);
     state.counters["median_ms"] = median(times);
 }
 BENCHMARK(firstFrame)->Iterations(7)->UseRealTime();
@@ -64,9 +63,8 @@ void fadesAndSlides(benchmark::State& state)
         app.tapBar(BarButton::effect);
         play();
     }
-    std::ranges::sort(times);
     state.counters["median_ms"] = median(times);
-    state.counters["p95_ms"] = times.at(times.size() * 95 / 100);
+    state.counters["p95_ms"] = percentile(times, 95);
 }
 BENCHMARK(fadesAndSlides)->Iterations(5)->UseRealTime();
 

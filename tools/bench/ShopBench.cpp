@@ -4,7 +4,6 @@
 #include "platform/scene/Bitmap.h"
 #include "support/TestApp.h"
 
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace zepta {
@@ -36,16 +35,15 @@ void productCardTurn(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         app.tapBar(BarButton::shop);
         while (app.isLocked()) {
-            QElapsedTimer timer;
-            timer.start();
-            app.wait(Scheduler::framePeriod);
-            render(app.stage(), screen, {.ground = opaqueWhite});
-            times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            const auto frame = [&] {
+                app.wait(Scheduler::framePeriod);
+                render(app.stage(), screen, {.ground = opaqueWhite});
+            };
+            times.push_back(timeOf(frame, 1));
         }
     }
-    std::ranges::sort(times);
     state.counters["median_ms"] = median(times);
-    state.counters["p95_ms"] = times.at(times.size() * 95 / 100);
+    state.counters["p95_ms"] = percentile(times, 95);
 }
 BENCHMARK(productCardTurn)->Iterations(8)->UseRealTime();
 

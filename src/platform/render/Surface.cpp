@@ -16,7 +16,7 @@ constexpr auto sampleBits = [] {
 void paintSamples(std::array<QRgb, samplesPerPixel>& colors, QRgb color, Samples samples, BlendMode mode, bool replaces)
 {
     // Transparent leaves the target as it is in every mode, so it stands for the samples that are not covered.
-    std::array<QRgb, samplesPerPixel> source; // NOLINT(*-member-init)
+    std::array<QRgb, samplesPerPixel> source;
     for (std::size_t i = 0; i < source.size(); ++i) {
         const QRgb covered = samples & sampleBits[i] ? ~QRgb{0} : 0;
         source[i] = (color & covered) | (replaces ? colors[i] & ~covered : 0);

@@ -110,8 +110,8 @@ private:
             return;
         }
         if (isShape(_xml.name())) {
-            for (auto& [path, brush] : record(_xml.attributes().value("id").toString()))
-                group.elements.push_back({.frame = frame, .path = std::move(path), .brush = std::move(brush)});
+            for (const auto& [path, brush] : record(_xml.attributes().value("id").toString()))
+                group.elements.push_back({.frame = frame, .path = path, .brush = brush});
         }
         _xml.skipCurrentElement();
     }

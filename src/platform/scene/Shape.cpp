@@ -4,9 +4,9 @@
 
 namespace zepta {
 
-Shape::Shape(QPainterPath path, QBrush brush) : _path(std::move(path)), _brush(std::move(brush)) {}
+Shape::Shape(const QPainterPath& path, const QBrush& brush) : _path(path), _brush(brush) {}
 
-Shape::Shape(QPainterPath path, QRgb color) : Shape(std::move(path), QBrush(QColor(color))) {}
+Shape::Shape(const QPainterPath& path, QRgb color) : Shape(path, QBrush(QColor(color))) {}
 
 Ref<Shape> Shape::rectangle(const QRectF& rectangle, QRgb color)
 {

@@ -10,9 +10,9 @@ namespace zepta {
 /// A filled outline.
 class Shape : public Node {
 public:
-    Shape(QPainterPath path, QBrush brush);
+    Shape(const QPainterPath& path, const QBrush& brush);
     /// Filled opaque in `color` (0xRRGGBB).
-    Shape(QPainterPath path, QRgb color);
+    Shape(const QPainterPath& path, QRgb color);
 
     static Ref<Shape> rectangle(const QRectF& rectangle, QRgb color);
     /// Centred on the origin.

@@ -11,25 +11,36 @@ namespace zepta {
 class ShadowedText : public Container {
 public:
     ShadowedText(double size, double width)
-        : _shadow(add<QZTextMultiline>(QString(), size, SHADOW_COLOR, width)),
-          _face(add<QZTextMultiline>(QString(), size, Config::APP_COLOR_WHITE, width))
     {
-        _shadow->setPosition(SHADOW_OFFSET, SHADOW_OFFSET);
+        addLayer(size, width, SHADOW_COLOR, SHADOW_OFFSET, size * SHADOW_SPREAD);
+        addLayer(size, width, Config::APP_COLOR_WHITE, {}, size * FACE_SPREAD);
     }
 
     void setText(const QString& text)
     {
-        _shadow->setText(text);
-        _face->setText(text);
+        for (const auto& copy : _copies)
+            copy->setText(text);
     }
 
 private:
     static constexpr QRgb SHADOW_COLOR = 0x000014;
     /// One pixel, at 45 degrees.
-    static constexpr double SHADOW_OFFSET = std::numbers::sqrt2 / 2;
+    static constexpr QPointF SHADOW_OFFSET{std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2};
+    /// As shares of the size. The face's own strokes are too thin for a busy picture, and the shadow rims them.
+    static constexpr double FACE_SPREAD = 0.02;
+    static constexpr double SHADOW_SPREAD = 0.05;
 
-    Ref<QZTextMultiline> _shadow;
-    Ref<QZTextMultiline> _face;
+    /// Thickens the strokes by stamping the text four times around its place.
+    void addLayer(double size, double width, QRgb color, QPointF place, double spread)
+    {
+        for (const QPointF corner : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
+            const QPointF position = place + corner * spread;
+            _copies.push_back(add<QZTextMultiline>(QString(), size, color, width));
+            _copies.back()->setPosition(position.x(), position.y());
+        }
+    }
+
+    std::vector<Ref<QZTextMultiline>> _copies;
 };
 
 } // namespace zepta

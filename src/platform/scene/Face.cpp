@@ -19,8 +19,8 @@ struct FaceFile {
 
 constexpr std::array faceFiles{
     FaceFile{"URWGothic-BookOblique.otf", "Book Oblique", 0.95, 1.3},
-    FaceFile{"LeagueSpartan-Light.otf", "Light", 1.05, 1.25},
-    FaceFile{"LeagueSpartan-Regular.otf", "Regular", 1.05, 1.25},
+    FaceFile{"LeagueSpartan-Regular.otf", "Regular", 1, 1.25},
+    FaceFile{"LeagueSpartan-Medium.otf", "Medium", 1, 1.25},
     FaceFile{"LeagueSpartan-Bold.otf", "Bold", 1.05, 1.25},
     FaceFile{"BebasNeue-Bold.otf", "Bold", 0.7, 0.85},
     FaceFile{"forkawesome-webfont.ttf", "Regular", 1, 1},

@@ -55,6 +55,9 @@ bool applyEditingKey(InputField& field, const QKeyEvent& key)
 
     if (key.key() == Qt::Key_Backspace) {
         field.erase(Step::back);
+    } else if (key.matches(QKeySequence::InsertParagraphSeparator)) {
+        if (!key.isAutoRepeat())
+            field.dispatch(InputField::ENTER);
     } else if (key.matches(QKeySequence::SelectAll)) {
         field.selectAll();
     } else if (key.matches(QKeySequence::Copy)) {

@@ -98,6 +98,7 @@ Ref<Node> EmailInputPromptCustom::newInputHolder(double width, double height)
     _field = &input->text();
     input->on(Stage::FOCUS_IN, [this] { _placeholder->setVisible(false); });
     input->on(Stage::FOCUS_OUT, [this] { _placeholder->setVisible(_field->text().isEmpty()); });
+    _field->on(InputField::ENTER, [this] { onSubmit(); });
     box->on(TouchEvent::TAP, [this] { _commander.stage().setFocus(_field); });
     return holder;
 }

@@ -112,10 +112,12 @@ TEST_F(StageWindowTest, AFocusedFieldTakesTheEditingKeysButNotEsc)
     QTest::keyClick(&window, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_Left);
     QTest::keyClick(&window, Qt::Key_Delete);
+    field->on(InputField::ENTER, [this] { heard.emplace_back("enter"); });
+    QTest::keyClick(&window, Qt::Key_Return);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(field->text(), "me@example.o");
     EXPECT_EQ(QApplication::clipboard()->text(), "g");
-    EXPECT_THAT(heard, ElementsAre("back"));
+    EXPECT_THAT(heard, ElementsAre("enter", "back"));
 }
 
 TEST_F(StageWindowTest, LosingAndRegainingTheFocusDeactivatesAndActivates)

@@ -151,7 +151,7 @@ TEST_F(Submission, ABadAddressKeepsThePromptOpenAndStoresNothing)
 {
     openPrompt();
     type("   ");
-    choose("submit");
+    app.stage().focus()->dispatch(InputField::ENTER);
     EXPECT_EQ(app.dialogs.message(), Config::ND_EMAIL_INVAID_MESSAGE);
     EXPECT_TRUE(app.shows(Config::ND_CONTEST_MAIL_TITLE) && app.shows(Config::ND_CONTEST_EMAIL_DEFAULT));
     EXPECT_EQ(app.appVO().fbEmail(), Config::CONTEST_DEFAULT_EMAIL_ADDRESS);

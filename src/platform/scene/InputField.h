@@ -12,6 +12,9 @@ public:
     /// One character as the reader sees it, or all the way.
     enum class Step { back, forward, toStart, toEnd };
 
+    /// The user has pressed Return.
+    static constexpr EventType<> ENTER{"enter"};
+
     static constexpr qsizetype maxLength = 1000;
 
     InputField(const TextFormat& format, QSizeF size);

@@ -3,6 +3,7 @@
 #include "display/Box.h"
 #include "display/QZText.h"
 #include "events/ApplicationEvent.h"
+#include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
 #include "shell/Commander.h"
 #include "shell/SettingsContent.h"
@@ -47,6 +48,11 @@ void SettingsView::addGrabber()
     const auto label = grabber->add<QZText>("CLOSE", appVO.fontSizeMiddle, Config::APP_COLOR_WHITE, TextAlign::center,
                                             TextStyle::light);
     label->setPosition((appVO.stageWidth - label->width()) / 2, (height - label->height()) / 2);
+    // The bar answers to a drag only, and the arrows tell which way.
+    const double arrow = appVO.fontSizeMiddle / 4.0;
+    const QPolygonF corners{{{0, -arrow}, {1.5 * arrow, arrow}, {-1.5 * arrow, arrow}}};
+    for (const double x : {label->x() - 4 * arrow, label->x() + label->width() + 4 * arrow})
+        grabber->addChild(Shape::polygon(corners.translated(x, height / 2), Config::APP_COLOR_WHITE));
     grabber->on(TouchEvent::PRESS, [this] { startDrag(); });
 }
 

@@ -19,14 +19,16 @@ Handle DesktopCameraRoll::browseForImage(OnReport onReport)
 {
     // Some desktops match these patterns by case, and cameras write capitals.
     const QString patterns = "*.jpg *.jpeg *.png *.webp *.tif *.tiff";
-    auto* dialog = new QFileDialog(&_window, "Import a photo", startFolder(),
+    auto* dialog = new QFileDialog(&_window, "Import a photo", _lastFolder.isEmpty() ? startFolder() : _lastFolder,
                                    QString("Photos (%1 %2);;All files (*)").arg(patterns, patterns.toUpper()));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setOptions(QFileDialog::ReadOnly | QFileDialog::HideNameFilterDetails);
 
-    const auto onFinished = [dialog, onReport = std::move(onReport)](int result) {
+    const auto onFinished = [this, dialog, onReport = std::move(onReport)](int result) {
         dialog->deleteLater();
         const QString file = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+        if (!file.isEmpty())
+            _lastFolder = QFileInfo(file).path();
         onReport({file.isEmpty() ? BrowseReport::Status::cancelled : BrowseReport::Status::selected, {.file = file}});
     };
     const QMetaObject::Connection answer = QObject::connect(dialog, &QDialog::finished, dialog, onFinished);

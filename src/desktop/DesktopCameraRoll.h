@@ -1,4 +1,4 @@
-/// The photo gallery of a desktop: its file dialog, starting in Pictures.
+/// The photo gallery of a desktop: its file dialog, which starts in Pictures and then where the last photo was.
 #pragma once
 
 #include "platform/device/CameraRoll.h"
@@ -19,6 +19,7 @@ public:
 
 private:
     QWidget& _window;
+    QString _lastFolder;
 };
 
 } // namespace zepta

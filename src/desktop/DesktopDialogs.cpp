@@ -1,16 +1,41 @@
 #include "desktop/DesktopDialogs.h"
 
+#include "settings/Config.h"
+
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
 namespace zepta {
 
+namespace {
+
+/// The app's type and colours; the button that Return would press is the filled one.
+QString boxStyle()
+{
+    return QString("QMessageBox { background: white; border: 1px solid %2 }"
+                   "QLabel#qt_msgbox_informativelabel { font-size: 15px; color: %1; min-width: 340px; margin: 0 8px "
+                   "12px 0 }"
+                   "QLabel#qt_msgbox_label { font: bold 22px 'League Spartan'; color: %2; margin: 12px 8px 0 0 }"
+                   "QPushButton { font: 16px 'League Spartan'; color: %2; background: %3; outline: none;"
+                   "              border: none; border-radius: 5px; padding: 14px 22px 12px }"
+                   "QPushButton:default { color: white; background: %2 }")
+        .arg(QColor(Config::APP_COLOR_BLACK).name(), QColor(Config::QZ_BLUE).name(),
+             QColor(Config::APP_COLOR_GREY).name());
+}
+
+} // namespace
+
 Handle DesktopDialogs::show(const Dialog& dialog, OnAnswer onAnswer)
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, dialog.title, dialog.message, QMessageBox::NoButton, &_window);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, dialog.title, dialog.title, QMessageBox::NoButton, &_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::PlainText);
+    // As the box's second text the message wraps, and so keeps within the narrow window.
+    box->setInformativeText(dialog.message);
+    for (QLabel* label : box->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    box->setStyleSheet(boxStyle());
 
     QList<QPushButton*> buttons;
     for (const QString& label : dialog.buttons)

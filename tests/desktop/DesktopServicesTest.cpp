@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSysInfo>
 #include <QTest>
@@ -32,7 +33,8 @@ TEST(DesktopDialogs, AnswerByCallbackAndOnlyWhileWanted)
 
     QMessageBox* box = ask();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << qPrintable(label->text());
     box->buttons().first()->click();
     QTest::keyClick(ask(), Qt::Key_Escape);
     QTest::keyClick(ask(), Qt::Key_Return);

@@ -2,6 +2,7 @@
 
 #include "support/Printers.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace zepta {

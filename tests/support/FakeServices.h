@@ -27,7 +27,7 @@ struct FakeSystem : System {
 
     DeviceFacts facts() const override { return device; }
     MemoryUsage memory() const override { return usage; }
-    void releaseMemory() override { ++memoryReleases; }
+    void releaseMemory() override {}
 
     Handle requestDeviceId(const QString&, std::function<void(const QString&)> onAnswer) override
     {
@@ -48,7 +48,6 @@ struct FakeSystem : System {
     MemoryUsage usage{.inUse = 52'428'800, .heldUnused = 1'000'000, .process = 90'000'000};
     QString deviceId = "device-1";
     std::optional<Seconds> deviceIdDelay; ///< None answers at once.
-    int memoryReleases = 0;
 };
 
 struct FakeStore : SecureStore {

@@ -20,14 +20,14 @@ struct SharedPicture {
 class FakeSocialSharing : public SocialSharing {
 public:
     bool isFacebookSupported() const override { return facebookSupported; }
-    void initFacebook(const QString& appId) override { facebookAppId = appId; }
+    void initFacebook(const QString&) override {}
     bool isFacebookAuthenticated() const override { return loggedIn; }
     void loginToFacebook(const QString& permissions) override { logins << permissions; }
     void logoutOfFacebook() override { loggedIn = false; }
     void showFacebookFeedDialog(const FeedStory& story) override { stories.push_back(story); }
     void showFacebookInviteDialog(const QString&, const QString& message) override { invitations << message; }
     void sendFacebookRequest(const GraphRequest& request) override { requests.push_back(request); }
-    void presentFacebookPage(const QString& pageId) override { presentedPages << pageId; }
+    void presentFacebookPage(const QString&) override {}
     void postFacebookPhoto(const QString& text, const QImage& image) override
     {
         shared.push_back({"facebook", text, image});
@@ -64,8 +64,6 @@ public:
     bool shareSheetAvailable = true;
     bool loggedIn = false;
 
-    std::optional<QString> facebookAppId;
-    QStringList presentedPages;
     QStringList logins;
     QStringList invitations;
     std::vector<FeedStory> stories;

@@ -11,6 +11,7 @@
 #include "effects/ResultContent.h"
 #include "share/EmailInputPromptCustom.h"
 #include "share/NewsfeedContent.h"
+#include "share/ShareContent.h"
 #include "share/ShareMenue.h"
 #include "share/ShareOverlay.h"
 #include "share/UsergalleryContent.h"
@@ -117,6 +118,8 @@ void MenuFlow::showShareMenue(bool getSocial)
 
     const double height = menue.getCurrentHeight();
     withGallery([height](auto& gallery) { gallery.shrinkImage(height); });
+    if (_app.isIn(Section::share))
+        _app.controller().shareContent->makeRoom(height);
     if (_app.isIn(Section::sharepurchase))
         _app.controller().sharepurchaseContent->shrinkImage(height);
     if (_app.isIn(Section::result)) {

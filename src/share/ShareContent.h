@@ -11,6 +11,13 @@ public:
 
     void layout() override;
     void displayExtraContent() override { commander.showShareMenue(); }
+    void destroy() override;
+
+    /// Moves the thanks up, and shrinks them if need be, where large type would run under the share menu.
+    void makeRoom(double menuHeight);
+
+private:
+    Ref<Container> _thanks;
 };
 
 } // namespace zepta

@@ -2,6 +2,7 @@
 #include "display/ProgressBar.h"
 #include "display/ToolTip.h"
 #include "platform/scene/Canvas.h"
+#include "share/ShareMenue.h"
 #include "support/TestApp.h"
 
 #include <QPainterPath>
@@ -46,6 +47,16 @@ struct ScreensTest : testing::TestWithParam<TestProfile> {
 
     TestApp app{GetParam()};
 };
+
+TEST_P(ScreensTest, TheShareMenuLeavesTheLongestThanksInView)
+{
+    app.start();
+    app.appVO().shareCode = "confirmation_send";
+    app.goTo(Section::share);
+    app.saveScreenshot(GetParam().name + QString("-thanks"));
+    EXPECT_LT(inkOf(Config::ND_CONFIRMATION_MESSAGE).bottom(),
+              app.appVO().stageHeight - app.main().shareMenue().getCurrentHeight());
+}
 
 TEST_P(ScreensTest, NoTextIsClippedOrCovered)
 {

@@ -201,6 +201,9 @@ void FinalZEPTA::showError(ErrorCode code)
 
 void FinalZEPTA::showOverlay()
 {
+    // The work of a section that is being left is about to be cancelled, and would never close the overlay.
+    if (_controller->holdsLock())
+        return;
     raise(*_overlay);
     _overlay->open();
 }

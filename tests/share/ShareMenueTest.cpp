@@ -264,6 +264,17 @@ TEST_F(Sharing, ATapRightAfterTheBackKeyOpensNothingOverTheNextSection)
     EXPECT_FALSE(app.shows(Config::ND_CONTEST_MAIL_TITLE));
 }
 
+TEST_F(Sharing, AnAnswerThatComesAsTheSectionIsLeftPutsUpNoOverlay)
+{
+    openMenuInNewsfeed();
+    choose("facebook");
+    page().sendMessage(R"({"error":"down"})");
+    app.dialogs.press(Config::ND_FACEBOOKPOST_BUTTON_PROCEED);
+    app.settle();
+    EXPECT_EQ(app.section(), Section::home);
+    EXPECT_FALSE(overlayIsUp());
+}
+
 TEST_F(Sharing, AMenuThatIsSlidingAwayStartsNothing)
 {
     openMenuInNewsfeed();

@@ -11,6 +11,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Designated initialisers leave fields out on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_KEYWORDS)
+# Some libraries bring this flag along, and a precompiled header serves only targets that agree on it.
+add_compile_options(-pthread)
 
 set(ZEPTA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 if(ZEPTA_SANITIZERS)
@@ -21,7 +23,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    # Without its inode cache, ccache reads the whole precompiled header again for every file.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=1 ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-fpch-preprocess)
     endif()

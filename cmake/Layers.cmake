@@ -1,8 +1,17 @@
 # One library for each folder of src/, and one test program for each folder of tests/.
 
-set(ZEPTA_COMMON_HEADERS
-    <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <span> <vector>
-    <QDateTime> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject> <QPainterPath> <QString> <QTransform> <QUrl>)
+# The source of libraries that may have none of their own.
+set(ZEPTA_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
+file(CONFIGURE OUTPUT ${ZEPTA_EMPTY_SOURCE} CONTENT "")
+
+# zepta_precompile(<target> <header>...) compiles these and the common headers once, for other targets to reuse.
+function(zepta_precompile target)
+    add_library(${target} OBJECT ${ZEPTA_EMPTY_SOURCE})
+    target_link_libraries(${target} PRIVATE Qt6::Gui)
+    target_precompile_headers(${target} PRIVATE ${ARGN}
+        <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <span> <vector>
+        <QDateTime> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject> <QPainterPath> <QString> <QTransform> <QUrl>)
+endfunction()
 
 # Compiles the drawings of a folder in, as :/artwork/<name>.svg.
 function(zepta_artwork target folder)
@@ -19,12 +28,10 @@ function(zepta_layer folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/desktop/webengine/")
 
-    # A folder of headers alone is a library like any other.
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-    add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    add_library(${target} STATIC ${sources} ${ZEPTA_EMPTY_SOURCE})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Gui ${ARGN})
-    target_precompile_headers(${target} PRIVATE ${ZEPTA_COMMON_HEADERS})
+    target_precompile_headers(${target} REUSE_FROM zepta_headers)
     zepta_artwork(${target} ${folder}/artwork)
 endfunction()
 
@@ -32,12 +39,9 @@ endfunction()
 function(zepta_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources)
-        return()
-    endif()
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE zepta_test_main zepta_support ${ARGN})
-    target_precompile_headers(${folder}_tests PRIVATE ${ZEPTA_COMMON_HEADERS} <gmock/gmock.h>)
+    target_precompile_headers(${folder}_tests REUSE_FROM zepta_test_headers)
     zepta_artwork(${folder}_tests ${folder}/artwork)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${folder} TIMEOUT 300)

@@ -49,7 +49,6 @@ struct ApplicationEvent {
     static constexpr EventType<> ON_EFFECTMENUE_CLOSE{"ON_EFFECTMENUE_CLOSE"};
     static constexpr EventType<> ON_EFFECTMENUE_CLOSED{"ON_EFFECTMENUE_CLOSED"};
     static constexpr EventType<int> SELECT_CURRENT_EFFECT_BUTTON{"SELECT_CURRENT_EFFECT_BUTTON"}; ///< A registry id.
-    static constexpr EventType<> ON_REMIX_BUTTON_CLICK{"ON_REMIX_BUTTON_CLICK"};
 
     // Overlays, hints and the settings panel
     static constexpr EventType<> SHOW_OVERLAY{"SHOW_OVERLAY"};

@@ -81,7 +81,8 @@ QJsonValue Catalog::withAbsoluteAddresses(const QJsonValue& value) const
     QJsonObject object = value.toObject();
     for (const QString& key : object.keys()) {
         const QJsonValue member = object.value(key);
-        object[key] = ADDRESS_KEYS.contains(key) ? _addresses.absolute(member.toString()) : withAbsoluteAddresses(member);
+        object[key] =
+            ADDRESS_KEYS.contains(key) ? _addresses.absolute(member.toString()) : withAbsoluteAddresses(member);
     }
     return object;
 }

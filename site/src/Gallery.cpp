@@ -35,8 +35,9 @@ Gallery::Gallery(Server& server, Database& database, const Addresses& addresses)
 {
     server.post("/app/php/write_db_drupal_with_url_reply.php", submissionError,
                 std::bind_front(&Gallery::submit, this));
-    server.get("/gallery/rest/views/webgallery_info.json", jsonError,
-               [this](const Request&) { return Reply::json(QJsonArray{QJsonObject{{"count", count()}}}); });
+    server.get("/gallery/rest/views/webgallery_info.json", jsonError, [this](const Request&) {
+        return Reply::json(QJsonArray{QJsonObject{{"count", count()}}});
+    });
     server.get("/gallery/rest/views/webgallery.json", jsonError, std::bind_front(&Gallery::rows, this));
     server.get("/gallery/([0-9a-f]{32})", pageError, std::bind_front(&Gallery::creationPage, this));
 }

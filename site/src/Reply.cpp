@@ -13,9 +13,8 @@ namespace zepta::site {
 Reply Reply::json(const QJsonValue& value, Status status)
 {
     const auto document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    return {.status = status,
-            .type = "application/json; charset=utf-8",
-            .body = document.toJson(QJsonDocument::Compact)};
+    return {
+        .status = status, .type = "application/json; charset=utf-8", .body = document.toJson(QJsonDocument::Compact)};
 }
 
 Reply Reply::file(const QString& path)

@@ -38,7 +38,8 @@ TEST_F(Upload, SendsTheFileAndReportsWhereItWent)
     scheduler.advance(2s);
 
     const HttpUpload sent = http.requests.at(0).upload.value();
-    EXPECT_THAT((QStringList{sent.fileField, sent.fileName, sent.fileBytes}), ElementsAre("Filedata", "x_space.jpg", "pixels"));
+    EXPECT_THAT((QStringList{sent.fileField, sent.fileName, sent.fileBytes}),
+                ElementsAre("Filedata", "x_space.jpg", "pixels"));
     const QString date = formField(formEncoded(sent.fields), "date").value();
     EXPECT_TRUE(date.contains(QRegularExpression(R"(^Sat Jun 15 12:00:00 GMT[+-]\d{4} 2024$)"))) << qPrintable(date);
     EXPECT_THAT(progress, ElementsAre(0.5, 1));
@@ -48,7 +49,8 @@ TEST_F(Upload, SendsTheFileAndReportsWhereItWent)
 
 TEST_F(Upload, PadsAnEffectIdBelowTen)
 {
-    const std::pair<const char*, const char*> cases[]{{"9", "09"}, {"10", "10"}, {"", "0"}, {"product_snapshot", "product_snapshot"}};
+    const std::pair<const char*, const char*> cases[]{
+        {"9", "09"}, {"10", "10"}, {"", "0"}, {"product_snapshot", "product_snapshot"}};
     for (const auto& [id, sent] : cases) {
         start(id);
         EXPECT_EQ(formField(formEncoded(http.requests.back().upload.value().fields), "effect_id"), sent);

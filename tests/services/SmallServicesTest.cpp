@@ -23,8 +23,9 @@ TEST_F(Services, AnalyticsCompletesEachKindOfRecord)
     using Record = GoogleAnalyticsTrackerObject;
     GoogleAnalyticsManager manager(appVO, analytics);
     appVO.deviceType = "ipad";
-    for (const Record& record : {Record::forView("home"), Record::forClick("mainmenu", "new"), Record::forClick("infobutton"),
-                                 Record::forException("no photo taken"), Record::forSocial("mail", "MAIL_SENT", "http://s"), Record{}})
+    for (const Record& record :
+         {Record::forView("home"), Record::forClick("mainmenu", "new"), Record::forClick("infobutton"),
+          Record::forException("no photo taken"), Record::forSocial("mail", "MAIL_SENT", "http://s"), Record{}})
         manager.track(record);
     analytics.supported = false;
     manager.track(Record::forView("shop"));
@@ -69,7 +70,8 @@ TEST_F(Services, GalleryCountsArriveInTheOrderOfTheirRepliesAndOnlyAsNumbers)
 
     check(R"([{"count": "57"}])", 2s);
     check(R"([{"count": 0}, {"count": 1}])", 1s);
-    for (const char* reply : {"", "[]", R"({"count": 5})", R"([{"count": null}])", R"([{"count": "many"}])", R"([{"count": ""}])", R"([{"count": true}])"})
+    for (const char* reply : {"", "[]", R"({"count": 5})", R"([{"count": null}])", R"([{"count": "many"}])",
+                              R"([{"count": ""}])", R"([{"count": true}])"})
         check(reply, 0s);
     scheduler.advance(5s);
 
@@ -80,8 +82,8 @@ TEST_F(Services, GalleryCountsArriveInTheOrderOfTheirRepliesAndOnlyAsNumbers)
 TEST(DeviceDetection, ReadsTheFamilyFromTheFourthWord)
 {
     const std::pair<const char*, const char*> cases[]{
-        {"iPhone OS 9.3 iPhone7,2", "iphone"}, {"iPhone OS 9.3 iPad3,4", "ipad"}, {"iPhone OS 9.3 iPod5,1", "ipod"},
-        {"iPhone OS 9.3", "No iOS"}, {"iPhone OS 9.3 x86_64", "No iOS"}, {"Linux 3.4 like iPad", "No iOS"}};
+        {"iPhone OS 9.3 iPhone7,2", "iphone"}, {"iPhone OS 9.3 iPad3,4", "ipad"},  {"iPhone OS 9.3 iPod5,1", "ipod"},
+        {"iPhone OS 9.3", "No iOS"},           {"iPhone OS 9.3 x86_64", "No iOS"}, {"Linux 3.4 like iPad", "No iOS"}};
     for (const auto& [os, family] : cases)
         EXPECT_EQ(DeviceDetection::getDevice(os), family) << os;
 }

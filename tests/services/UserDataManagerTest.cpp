@@ -62,8 +62,9 @@ TEST_F(UserRecord, AFieldOfAnyOtherFormChangesNothing)
     appVO.deviceid.reset();
     submitted.write("kept.jpg");
     const auto before = store.items;
-    for (const QByteArray field : {"null", "[]", "\"text\"", "7", "{}", R"({"und": []})", R"({"und": {"0": {"value": "x"}}})",
-                                   R"({"und": [{"value": null}]})", R"({"und": [{"value": {"deep": [1]}}]})"}) {
+    for (const QByteArray field :
+         {"null", "[]", "\"text\"", "7", "{}", R"({"und": []})", R"({"und": {"0": {"value": "x"}}})",
+          R"({"und": [{"value": null}]})", R"({"und": [{"value": {"deep": [1]}}]})"}) {
         SCOPED_TRACE(field.constData());
         sync(R"({"name": "known", "field_guid": )" + field + R"(, "field_submittedimages": )" + field + "}");
 
@@ -76,7 +77,8 @@ TEST_F(UserRecord, AFieldOfAnyOtherFormChangesNothing)
 
 TEST_F(UserRecord, AReplyWithoutANameIsIgnoredAndOneThatIsNoJsonIsAnError)
 {
-    for (const char* reply : {"[]", "7", "null", R"({"name": 0, "field_guid": {"und": [{"value": "theirs"}]}})", R"({"name": ""})", R"({"name": false})"})
+    for (const char* reply : {"[]", "7", "null", R"({"name": 0, "field_guid": {"und": [{"value": "theirs"}]}})",
+                              R"({"name": ""})", R"({"name": false})"})
         sync(reply);
     EXPECT_THAT(events.take(), IsEmpty());
 

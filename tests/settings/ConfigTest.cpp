@@ -9,7 +9,8 @@ namespace {
 
 TEST(Config, DensityBucketsIncludeTheirUpperBound)
 {
-    const std::pair<double, std::optional<int>> cases[]{{0, std::nullopt}, {1, 1}, {170, 1}, {171, 2}, {340, 2}, {340.5, 3}, {500, 3}, {501, 4}};
+    const std::pair<double, std::optional<int>> cases[]{{0, std::nullopt}, {1, 1},     {170, 1}, {171, 2},
+                                                        {340, 2},          {340.5, 3}, {500, 3}, {501, 4}};
     for (const auto& [dpi, frame] : cases)
         EXPECT_EQ(Config::dpiFrame(dpi), frame) << dpi;
 }

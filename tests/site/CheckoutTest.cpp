@@ -43,9 +43,13 @@ TEST_F(SiteCheckout, StoresAnOrderOnceAtTheSitesOwnPrice)
 TEST_F(SiteCheckout, ABadOrderEndsOnTheErrorPage)
 {
     const std::pair<QString, QString> faults[] = {
-        {"nid", "999"},       {"nid", "107"}, // hidden
-        {"size", "XXS"},      {"size", ""},   {"email", ""},
-        {"file_nid", "null"}, {"field_order_image", site.upload(plainJpeg())["fid"].toString()},
+        {"nid", "999"},
+        {"nid", "107"}, // hidden
+        {"size", "XXS"},
+        {"size", ""},
+        {"email", ""},
+        {"file_nid", "null"},
+        {"field_order_image", site.upload(plainJpeg())["fid"].toString()},
     };
     for (const auto& [field, value] : faults) {
         SCOPED_TRACE((field + '=' + value).toStdString());

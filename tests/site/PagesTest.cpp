@@ -98,8 +98,9 @@ TEST_F(SitePages, TheFeedRevealsItselfLoadsMoreAndHandsOverATappedCreation)
     EXPECT_LT(run("document.querySelectorAll('a.card').length").toInt(), 40);
 
     run("document.querySelector('a.card').click()");
-    EXPECT_EQ(nextMessage(),
-              (QJsonObject{{"url", newest["url"]}, {"image", newest["image_url"]}, {"nid", "40"}, {"dimensions", "60,90"}}));
+    EXPECT_EQ(
+        nextMessage(),
+        (QJsonObject{{"url", newest["url"]}, {"image", newest["image_url"]}, {"nid", "40"}, {"dimensions", "60,90"}}));
 
     // A submission that arrives meanwhile must not repeat a card further down.
     fillGallery(1);

@@ -42,7 +42,8 @@ TEST_F(SiteUsers, ListsOwnSubmissionsAlsoFromBeforeAnAddressWasGiven)
 {
     const auto submit = [this](const QString& email, const QString& guid, const QString& file) {
         const QJsonValue reply = site.submit(plainJpeg(), {{"email", email}, {"guid", guid}, {"file_name", file}});
-        return QStringList{file, reply["url"].toString(), reply["image_url"].toString(), reply["nid"].toString()}.join('|');
+        return QStringList{file, reply["url"].toString(), reply["image_url"].toString(), reply["nid"].toString()}.join(
+            '|');
     };
     const QString anonymous = submit("G1", "G1", "one.jpg");
     const QString others = submit("bob@example.org", "G2", "two.jpg");

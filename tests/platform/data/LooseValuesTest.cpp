@@ -12,8 +12,13 @@ using testing::NanSensitiveDoubleEq;
 
 TEST(NumberText, IsTheShortestThatReadsBack)
 {
-    const std::pair<double, const char*> cases[]{
-        {12, "12"}, {-0.0, "0"}, {0.1, "0.1"}, {1e6, "1000000"}, {1718445600000, "1718445600000"}, {1.5e308, "1.5e+308"}, {NOT_A_NUMBER, "NaN"}};
+    const std::pair<double, const char*> cases[]{{12, "12"},
+                                                 {-0.0, "0"},
+                                                 {0.1, "0.1"},
+                                                 {1e6, "1000000"},
+                                                 {1718445600000, "1718445600000"},
+                                                 {1.5e308, "1.5e+308"},
+                                                 {NOT_A_NUMBER, "NaN"}};
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(numberText(number), text);
         EXPECT_THAT(toNumber(text), NanSensitiveDoubleEq(number));
@@ -40,16 +45,11 @@ TEST(Json, ConvertsEveryKindOfValue)
         const char* text;
         double number;
     } cases[]{
-        {"57", true, "57", 57},
-        {"\"57\"", true, "57", 57},
-        {"0", false, "0", 0},
-        {"\"0\"", true, "0", 0},
-        {"\"\"", false, "", 0},
-        {"true", true, "true", 1},
-        {"false", false, "false", 0},
-        {"null", false, "", NOT_A_NUMBER},
-        {"[]", true, "", NOT_A_NUMBER},
-        {"{\"a\":1}", true, "", NOT_A_NUMBER},
+        {"57", true, "57", 57},         {"\"57\"", true, "57", 57},
+        {"0", false, "0", 0},           {"\"0\"", true, "0", 0},
+        {"\"\"", false, "", 0},         {"true", true, "true", 1},
+        {"false", false, "false", 0},   {"null", false, "", NOT_A_NUMBER},
+        {"[]", true, "", NOT_A_NUMBER}, {"{\"a\":1}", true, "", NOT_A_NUMBER},
     };
     for (const auto& [source, isSet, text, number] : cases) {
         SCOPED_TRACE(source.constData());

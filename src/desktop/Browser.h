@@ -23,6 +23,7 @@ public:
 
     // These run inside the engine, and must not destroy the browser.
     std::function<void()> onComplete;
+    std::function<void()> onFailed;
     std::function<void(const QUrl&)> onLocationChange;
     std::function<void(const QUrl&)> onNavigationCancelled;
 };

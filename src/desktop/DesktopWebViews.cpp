@@ -50,6 +50,7 @@ public:
           _browser(createBrowser(window, navigation))
     {
         _browser->onComplete = [this] { report(COMPLETE); };
+        _browser->onFailed = [this] { report(FAILED); };
         _browser->onLocationChange = [this](const QUrl& url) { report(LOCATION_CHANGE, encoded(url)); };
         _browser->onNavigationCancelled = [this](const QUrl& url) { report(NAVIGATION_CANCELLED, encoded(url)); };
 

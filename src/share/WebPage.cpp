@@ -24,6 +24,7 @@ void WebPage::open(const QString& url, WebView::Navigation navigation)
     removeSnapshot();
     _view = _webViews.create({{}, _area}, navigation);
     _view->relay(WebView::COMPLETE, *this);
+    _view->relay(WebView::FAILED, *this);
     _view->relay(WebView::LOCATION_CHANGE, *this);
     _view->relay(WebView::NAVIGATION_CANCELLED, *this);
     _view->load(url);

@@ -40,8 +40,10 @@ QString orNull(const QString& value)
 
 void CheckoutContent::layout()
 {
+    _ended = false;
     _page = add<WebPage>(commander.device().webViews, scheduler, QSizeF(appVO.stageWidth, sectionHeight()).toSize());
     visit += _page->listen(WebView::LOCATION_CHANGE, [this](const QString& address) { onLocationChange(address); });
+    visit += _page->listen(WebView::FAILED, [this] { onLoadFailed(); });
     _page->showWhenLoaded(makeWaitingView());
     _page->open(startAddress());
     controller.onSectionLayout();
@@ -106,11 +108,20 @@ void CheckoutContent::onLocationChange(const QString& address)
     if (!paid && page != "APIError.php")
         return;
 
+    _ended = true;
     commander.mainMenue().create(BarType::checkout_done);
     if (!paid)
         commander.mainMenue().disableByIndex({shareButton});
     dispatch(GoogleAnalyticsTrackEvent::TRACK_GOOGLE_ANALYTICS_EVENT,
              GoogleAnalyticsTrackerObject::forClick("checkout_done"));
+}
+
+/// Without the site the payment can go no further, and the waiting view would wait for ever. Once the payment has
+/// ended, its page may stay as it is: the bar offers the ways on.
+void CheckoutContent::onLoadFailed()
+{
+    if (!_ended)
+        commander.showError(ErrorCode::shop_error);
 }
 
 } // namespace zepta

@@ -19,8 +19,10 @@ private:
     Ref<Node> makeWaitingView() const;
     QString startAddress() const;
     void onLocationChange(const QString& address);
+    void onLoadFailed();
 
     Ref<WebPage> _page;
+    bool _ended = false; ///< an end page of the payment was reached in this visit
 };
 
 } // namespace zepta

@@ -21,7 +21,8 @@ struct KeyWindow : QWidget {
     std::vector<int> keys;
 };
 
-/// The real engine, in a window at half the size of its stage, on a site where "/start" redirects to a green page.
+/// The real engine, in a window at half the size of its stage, on a site where "/start" redirects to a green page,
+/// "/broken" fails and "/silent" never answers.
 struct RealWebView : testing::Test {
     RealWebView()
     {
@@ -38,9 +39,12 @@ struct RealWebView : testing::Test {
     {
         const QString path = QString(socket.readAll()).section(' ', 1, 1);
         requested << path;
-        socket.write(path == "/start" ? "HTTP/1.1 302 Found\r\nLocation: /page\r\n\r\n"
-                                      : "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n"
-                                        "<link rel=icon href=data:,><body style=background:#0f0><input autofocus>");
+        if (path == "/silent")
+            return;
+        socket.write(path == "/start"    ? "HTTP/1.1 302 Found\r\nLocation: /page\r\n\r\n"
+                     : path == "/broken" ? "HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/html\r\n\r\nNo"
+                                         : "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n"
+                                           "<link rel=icon href=data:,><body style=background:#0f0><input autofocus>");
         socket.disconnectFromHost();
     }
 
@@ -51,11 +55,17 @@ struct RealWebView : testing::Test {
             return [this, what](const QString& url) { heard << what + url.section('/', 3); };
         };
         view->on(WebView::COMPLETE, [this] { heard << "complete"; });
+        view->on(WebView::FAILED, [this] { heard << "failed"; });
         view->on(WebView::LOCATION_CHANGE, note("at "));
         view->on(WebView::NAVIGATION_CANCELLED, note("cancelled "));
-        view->load(QString("http://127.0.0.1:%1/start").arg(server.serverPort()));
+        view->load(address("/start"));
         ASSERT_TRUE(hears("complete"));
         heard.clear();
+    }
+
+    QString address(const QString& path, quint16 port = 0) const
+    {
+        return QString("http://127.0.0.1:%1%2").arg(port == 0 ? server.serverPort() : port).arg(path);
     }
 
     static bool soon(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 60'000); }
@@ -94,6 +104,29 @@ TEST_F(RealWebView, FollowsWebLinksButOpensNoFilePopUpOrDialog)
     ASSERT_TRUE(hears("complete"));
     EXPECT_THAT(heard, ElementsAre("at next", "complete"));
     EXPECT_THAT(requested, ElementsAre("/start", "/page", "/next"));
+}
+
+TEST_F(RealWebView, ReportsAPageThatCannotBeHadButNotALoadThatGaveWayToAnother)
+{
+    open(WebView::Navigation::followed);
+    view->load(address("/broken"));
+    ASSERT_TRUE(hears("failed"));
+    EXPECT_FALSE(heard.contains("complete"));
+
+    QTcpServer gone;
+    gone.listen(QHostAddress::LocalHost);
+    const quint16 port = gone.serverPort();
+    gone.close();
+    heard.clear();
+    view->load(address("/page", port));
+    ASSERT_TRUE(hears("failed"));
+
+    heard.clear();
+    view->load(address("/silent"));
+    ASSERT_TRUE(soon([this] { return requested.endsWith("/silent"); }));
+    view->load(address("/page"));
+    ASSERT_TRUE(hears("complete"));
+    EXPECT_FALSE(heard.contains("failed"));
 }
 
 TEST_F(RealWebView, APageCannotPullInWhatIsBuiltIntoTheProgram)

@@ -34,6 +34,7 @@ public:
     }
 
     void finishLoading() { dispatch(COMPLETE); }
+    void failLoading() { dispatch(FAILED); }
 
     /// The page follows a link.
     void navigate(const QString& location)

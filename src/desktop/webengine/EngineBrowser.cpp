@@ -4,6 +4,7 @@
 #include "desktop/webengine/ConfinedPage.h"
 
 #include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
 namespace zepta {
@@ -17,9 +18,12 @@ public:
     {
         _page->onCancelled = [this](const QUrl& url) { onNavigationCancelled(url); };
         connect(_page, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) { onLocationChange(url); });
-        connect(_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-            if (ok)
+        connect(_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+            // A load that is stopped, or replaced by the next one, has not failed.
+            if (load.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
                 onComplete();
+            else if (load.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+                onFailed();
         });
 
         auto* view = new QWebEngineView(_page, this);

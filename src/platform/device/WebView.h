@@ -18,8 +18,11 @@ public:
     /// What becomes of the navigations that the page itself starts.
     enum class Navigation : std::uint8_t { followed, cancelled };
 
-    /// A page has finished loading. A failed or cancelled load sends nothing.
+    /// A page has finished loading.
     static constexpr EventType<> COMPLETE{"complete"};
+    /// A page could not be loaded: the site did not answer, or answered with an error. A load that was cancelled, or
+    /// that gave way to another, sends nothing.
+    static constexpr EventType<> FAILED{"failed"};
     /// The view has moved to this address.
     static constexpr EventType<QString> LOCATION_CHANGE{"locationChange"};
     /// The page wanted to go to this address, and was not let.

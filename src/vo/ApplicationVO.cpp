@@ -51,7 +51,7 @@ ApplicationVO::ApplicationVO(Device& device, Random& random, const Scheduler& sc
     _fbEmail.restore(Config::CONTEST_DEFAULT_EMAIL_ADDRESS);
     _galleryCount.restore("0");
     _galleryOffset.restore("0");
-    _galleryDifference.restore("0");
+    setGalleryDifference(toNumber(_galleryDifference.stored.load().value_or("0")));
     _notificationDate.restore("");
 
     const auto storedGuid = _guid.stored.load();

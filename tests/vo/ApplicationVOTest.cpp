@@ -63,6 +63,16 @@ TEST_F(Starting, FindsWhatTheLastRunSet)
     EXPECT_EQ(after.galleryDifference(), 12);
 }
 
+TEST_F(Starting, ReadsTheGalleryDifferenceBackAsANumber)
+{
+    const std::pair<const char*, double> cases[]{{"", 0}, {"12.50", 12.5}, {" 3", 3}};
+    for (const auto& [stored, number] : cases) {
+        store.items["gallery_difference"] = stored;
+        EXPECT_EQ(start().galleryDifference(), number) << stored;
+        EXPECT_EQ(store.items["gallery_difference"], numberText(number)) << stored;
+    }
+}
+
 TEST_F(Starting, MovesLegacyFilesIntoTheStore)
 {
     for (const QString item : {"email", "gallery_count", "guid", "tooltip", "shake"}) {

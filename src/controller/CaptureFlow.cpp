@@ -147,17 +147,24 @@ void CaptureFlow::storeImageByteArray(const QByteArray& bytes)
     _app.appVO().currentImageByteArray = bytes;
 }
 
-void CaptureFlow::onPhotoTaken(const Photo& photo)
+void CaptureFlow::keepPhoto(const Photo& photo)
 {
     _app.appVO().currentImage = photo.imageContainer;
     _app.appVO().currentImageLocation = photo.location;
+}
+
+void CaptureFlow::onPhotoTaken(const Photo& photo)
+{
+    keepPhoto(photo);
     _app.changeSection(Section::result);
 }
 
 void CaptureFlow::onGalleryImageSelected(const Photo& photo)
 {
-    onPhotoTaken(photo);
+    keepPhoto(photo);
+    // Before the result section starts on its preview.
     deleteOriginalFileFromDevice();
+    _app.changeSection(Section::result);
 }
 
 void CaptureFlow::onCameraError()

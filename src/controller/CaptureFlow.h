@@ -38,6 +38,7 @@ private:
     void swapCameraText();
     void swapCameraRollText();
     void storeImageByteArray(const QByteArray& bytes);
+    void keepPhoto(const Photo& photo);
     void onPhotoTaken(const Photo& photo);
     void onGalleryImageSelected(const Photo& photo);
     void onCameraError();

@@ -284,7 +284,9 @@ TEST(Pane, OnlyThePointerKeepsThePhotosColour)
                 {{0.50, 0.05, photo(0.5, 0.05, grey)},
                  {0.11, 0.36, photo(0.11, 0.36, grey).under(white, 0.2)},
                  {0.89, 0.48, photo(0.89, 0.48, grey).under(white, 0.4)},
-                 {0.50, 0.646, behindTwoWindows.inHardLight(carried, 0.8).under(carried, 0.2)}});
+                 {0.50, 0.646, behindTwoWindows.inHardLight(carried, 0.8).under(carried, 0.2)},
+                 // The outline of the pointer, on its left edge, is not faded with the pointer.
+                 {0.4158, 0.59, Paint{carried}}});
 }
 
 TEST(UnlistedEffects, StrataFaceKaleidoscopeAndDotsShowTheirViews)

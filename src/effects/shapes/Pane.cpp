@@ -7,7 +7,12 @@ void Effect_40::compose(Stack& s)
 {
     const QRgb color = s.carriedColor();
     const Layer desk = s.artwork("patternExplorer").fitWidth(0.9 * s.w).centredExactly();
-    const auto pointer = [&] { return s.overlay(desk).hide({1, 2, 3}).tint(color); };
+    // The fade is the icon's own, so that the rest of the drawing, its outline, shows in the full colour.
+    const auto pointer = [&](double alpha) {
+        const Layer instance = s.overlay(desk).hide({1, 2, 3}).tint(color);
+        instance["icon"].alpha(alpha);
+        return instance;
+    };
 
     s.source().grey();
     s.copy().grey().mask(desk[1]);
@@ -18,8 +23,8 @@ void Effect_40::compose(Stack& s)
     windows[1].alpha(0.2);
     windows[2].alpha(0.2);
     windows[3].alpha(0.4);
-    pointer().alpha(0.8).blend(BlendMode::hardlight);
-    pointer().alpha(0.2);
+    pointer(0.8).blend(BlendMode::hardlight);
+    pointer(0.2);
 }
 
 } // namespace zepta

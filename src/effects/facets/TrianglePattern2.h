@@ -17,7 +17,7 @@ public:
           _bottomLeft(facet(pColor4, {0, 1}, {0.5, 1}, {0.5, 0.5})),  //
           _bottomRight(facet(pColor3, {0.5, 1}, {1, 1}, {0.5, 0.5})), //
           _topLeft(facet(pColor2, {0, 0}, {0.5, 0.5}, {0.5, 0})),     //
-          _topRight(facet(pColor4, {0.5, 0}, {1, 0}, {0.5, 0.5}))
+          _topRight(facet(pColor4, {0.5, 0}, {0.5, 0.5}, {1, 0}))
     {
     }
 

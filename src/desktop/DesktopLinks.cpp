@@ -4,7 +4,11 @@
 
 #include <QDesktopServices>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
+#include <array>
 
 namespace zepta {
 namespace {
@@ -18,12 +22,23 @@ bool hasHandler(const QString& scheme)
     return query.waitForFinished(TIMEOUT_MS) && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+/// Where no program is set for web links, the opener tries $BROWSER and then the browsers that it knows by name.
+bool hasBrowser(const QString& scheme)
+{
+    static constexpr std::array KNOWN_BROWSERS{"x-www-browser", "www-browser", "firefox",   "chromium",
+                                               "google-chrome", "epiphany",    "konqueror", "links2",
+                                               "elinks",        "links",       "lynx",      "w3m"};
+    return hasHandler(scheme) || !qEnvironmentVariableIsEmpty("BROWSER") ||
+           std::ranges::any_of(KNOWN_BROWSERS,
+                               [](const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); });
+}
+
 } // namespace
 
 bool DesktopLinks::open(const QString& url)
 {
     const QUrl link(url);
-    const bool allowed = isWebAddress(url) || (url == _appLink && hasHandler(link.scheme()));
+    const bool allowed = isWebAddress(url) ? hasBrowser(link.scheme()) : url == _appLink && hasHandler(link.scheme());
     return allowed && QDesktopServices::openUrl(link);
 }
 

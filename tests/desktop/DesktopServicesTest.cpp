@@ -6,12 +6,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace zepta {
 namespace {
@@ -47,19 +50,49 @@ TEST(DesktopDialogs, AnswerByCallbackAndOnlyWhileWanted)
     EXPECT_FALSE(window.findChild<QMessageBox*>());
 }
 
-TEST(DesktopLinks, OpenOnlyWebAddressesAndReportAMissingApp)
+TEST(DesktopLinks, OpenOnlyWebAddressesAndReportAMissingBrowserOrApp)
 {
     // Stands in for the user's programs, so any link that gets through counts as opened.
     QTextBrowser programs;
     const std::array schemes{"https", "file", "no-such-app"};
     for (const char* scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &programs, "setSource");
+    const QByteArray path = qgetenv("PATH");
+    const std::optional<QByteArray> browser =
+        qEnvironmentVariableIsSet("BROWSER") ? std::optional(qgetenv("BROWSER")) : std::nullopt;
 
-    DesktopLinks links("no-such-app://user");
-    EXPECT_TRUE(links.open("https://zepta.example/"));
-    for (const char* url : {"file:///etc/passwd", "https:", "no-such-app://user"})
-        EXPECT_FALSE(links.open(url)) << url;
+    // The ways in which a desktop can name a browser, and a desktop that has none.
+    struct Desktop {
+        const char* program;
+        const char* script;
+        const char* browserVariable;
+        bool opensWebAddresses;
+    };
+    for (const auto& [program, script, browserVariable, opensWebAddresses] : {
+             Desktop{"xdg-mime", "[ \"$3\" = x-scheme-handler/https ] && echo web.desktop", "", true},
+             Desktop{"x-www-browser", "exit 0", "", true},
+             Desktop{"", "", "web", true},
+             Desktop{"xdg-mime", "exit 0", "", false},
+         }) {
+        QTemporaryDir bin;
+        QFile file(bin.filePath(program));
+        if (*program) {
+            EXPECT_TRUE(file.open(QFile::WriteOnly));
+            file.write(QByteArray("#!/bin/sh\n") + script + '\n');
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit());
+        qputenv("BROWSER", browserVariable);
 
+        DesktopLinks links("no-such-app://user");
+        EXPECT_EQ(links.open("https://zepta.example/"), opensWebAddresses) << program << browserVariable;
+        for (const char* url : {"file:///etc/passwd", "https:", "no-such-app://user"})
+            EXPECT_FALSE(links.open(url)) << url;
+    }
+
+    qputenv("PATH", path);
+    browser ? qputenv("BROWSER", *browser) : qunsetenv("BROWSER");
     for (const char* scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);
 }

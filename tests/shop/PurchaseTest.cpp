@@ -188,6 +188,32 @@ TEST_F(PurchaseTest, OnlyTheSitesOwnEndPagesEndTheCheckoutAndOnlyAPaymentCanBeSh
     EXPECT_EQ(app.screenshot().pixel(240, 240), app.appVO().currentProductBitmapData.pixel(216, 216));
 }
 
+TEST_F(PurchaseTest, APaymentPageThatCannotBeHadEndsOnTheStoreMessageUnlessThePaymentHasEnded)
+{
+    reachCheckout();
+    const std::size_t views = app.webViews.alive.size();
+    page().failLoading();
+    app.settle();
+    expectError(ErrorCode::shop_error);
+    EXPECT_EQ(app.webViews.alive.size(), views - 1);
+
+    showBackOfFirstCard();
+    buy();
+    page().finishLoading();
+    visitPage(payment + "confirmPayment.php");
+    page().failLoading();
+    app.settle();
+    expectError(ErrorCode::shop_error);
+
+    showBackOfFirstCard();
+    buy();
+    visitPage(payment + "DoExpressCheckoutPayment.php?order=1");
+    page().failLoading();
+    app.settle();
+    EXPECT_EQ(app.section(), Section::checkout);
+    EXPECT_EQ(app.bar(), "devicegallery new share");
+}
+
 TEST(SharePurchase, TheMenuLeavesTheWholeSnapshotInViewOnATablet)
 {
     TestApp tablet(TestProfile::ipad);

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace zepta {
 namespace {
 
@@ -23,6 +25,10 @@ Handle DesktopCameraRoll::browseForImage(OnReport onReport)
                                    QString("Photos (%1 %2);;All files (*)").arg(patterns, patterns.toUpper()));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setOptions(QFileDialog::ReadOnly | QFileDialog::HideNameFilterDetails);
+    // The columns of the detail view cut sizes, types and dates to dots, and a phone's window is narrower than the
+    // dialog would be; the names alone fit. Qt would bring back the view of the last dialog, so it is set each time.
+    dialog->setViewMode(QFileDialog::List);
+    dialog->resize(std::min(dialog->sizeHint().width(), _window.width()), dialog->sizeHint().height());
 
     const auto onFinished = [this, dialog, onReport = std::move(onReport)](int result) {
         dialog->deleteLater();

@@ -74,6 +74,26 @@ TEST_F(CaptureDevices, LeavingTheFileDialogIsACancellation)
     EXPECT_EQ(status, BrowseReport::Status::cancelled);
 }
 
+TEST_F(CaptureDevices, TheFileDialogListsOnlyNamesAndKeepsWithinTheWindow)
+{
+    for (const int windowWidth : {480, 1020}) {
+        SCOPED_TRACE(windowWidth);
+        QWidget phone;
+        phone.resize(windowWidth, 1360);
+        DesktopCameraRoll cameraRoll(phone);
+        // The columns that were chosen in one dialog must not come back in the next.
+        for (int visit = 0; visit < 2; ++visit) {
+            const Handle browser = cameraRoll.browseForImage([](const BrowseReport&) {});
+            auto* dialog = phone.findChild<QFileDialog*>();
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->viewMode(), QFileDialog::List);
+            EXPECT_LE(dialog->width(), windowWidth);
+            dialog->setViewMode(QFileDialog::Detail);
+            delete dialog;
+        }
+    }
+}
+
 TEST_F(CaptureDevices, TheSpaceKeyIsOneShake)
 {
     DesktopAccelerometer accelerometer(window);

@@ -15,8 +15,8 @@ namespace {
 QString boxStyle()
 {
     return QString("QMessageBox { background: white; border: 1px solid %2 }"
-                   "QLabel#qt_msgbox_informativelabel { font-size: 15px; color: %1; min-width: 340px; margin: 0 8px "
-                   "12px 0 }"
+                   "QLabel#qt_msgbox_informativelabel { font: 16px 'League Spartan'; color: %1; min-width: 340px;"
+                   "                                     margin: 0 8px 12px 0 }"
                    "QLabel#qt_msgbox_label { font: bold 22px 'League Spartan'; color: %2; margin: 12px 8px 0 0 }"
                    "QPushButton { font: 16px 'League Spartan'; color: %2; background: %3; outline: none;"
                    "              border: none; border-radius: 5px; padding: 14px 22px 12px }"

@@ -28,9 +28,10 @@ bool hasBrowser(const QString& scheme)
     static constexpr std::array KNOWN_BROWSERS{"x-www-browser", "www-browser", "firefox",   "chromium",
                                                "google-chrome", "epiphany",    "konqueror", "links2",
                                                "elinks",        "links",       "lynx",      "w3m"};
-    return hasHandler(scheme) || !qEnvironmentVariableIsEmpty("BROWSER") ||
-           std::ranges::any_of(KNOWN_BROWSERS,
-                               [](const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); });
+    // The cheap questions first: the query of the desktop's settings starts a program.
+    return !qEnvironmentVariableIsEmpty("BROWSER") || std::ranges::any_of(KNOWN_BROWSERS, [](const char* name) {
+        return !QStandardPaths::findExecutable(name).isEmpty();
+    }) || hasHandler(scheme);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ void Effect_40::compose(Stack& s)
     const Layer desk = s.artwork("patternExplorer").fitWidth(0.9 * s.w).centredExactly();
     // The fade is the icon's own, so that the rest of the drawing, its outline, shows in the full colour.
     const auto pointer = [&](double alpha) {
-        const Layer instance = s.overlay(desk).hide({1, 2, 3}).tint(color);
+        Layer instance = s.overlay(desk).hide({1, 2, 3}).tint(color);
         instance["icon"].alpha(alpha);
         return instance;
     };

@@ -19,9 +19,11 @@ ProductImageSaveManager::~ProductImageSaveManager() = default;
 
 void ProductImageSaveManager::start(const QImage& snapshot)
 {
+    cancel();
     _commander.lock();
     FileSaveToDeviceManager writer(_commander.device(), _commander.scheduler());
     writer.on(FileSaveToDeviceManagerEvent::ON_IMAGE_SAVE_COMPLETE, [this](const CameraRollManagerVO& saved) {
+        _file.emplace(_commander.device().files, saved.file);
         _commander.appVO().currentProductFile = saved.file;
         upload();
     });
@@ -31,10 +33,8 @@ void ProductImageSaveManager::start(const QImage& snapshot)
 
 void ProductImageSaveManager::cancel()
 {
-    if (!_uploader)
-        return;
     _uploader.reset();
-    _commander.device().files.remove(_commander.appVO().currentProductFile);
+    _file.reset();
 }
 
 void ProductImageSaveManager::upload()
@@ -52,7 +52,7 @@ void ProductImageSaveManager::upload()
     _uploader->on(Upload::ON_IMAGE_UPLOAD_PROGRESS, [&progress](double share) { progress.update(share); });
     _uploader->on(Upload::ON_IMAGE_UPLOAD_ERROR, [this](ErrorCode code) { fail(code); });
     _uploader->on(Upload::ON_IMAGE_UPLOAD_COMPLETE, [this](const UploadReply& reply) { onUploadComplete(reply); });
-    _uploader->upload(_commander.appVO().currentProductFile, "product_snapshot");
+    _uploader->upload(_file->path(), "product_snapshot");
 }
 
 void ProductImageSaveManager::onUploadComplete(const UploadReply& reply)
@@ -64,7 +64,7 @@ void ProductImageSaveManager::onUploadComplete(const UploadReply& reply)
 
 void ProductImageSaveManager::fail(ErrorCode code)
 {
-    _uploader.reset();
+    cancel();
     _commander.showError(code);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/EventSource.h"
 #include "settings/ErrorCode.h"
+#include "shop/SnapshotFile.h"
 
 #include <QImage>
 
@@ -12,14 +13,14 @@ class FileSaveToServerManager;
 struct UploadReply;
 
 /// Takes the snapshot of an order to the product site by way of a JPEG file, with input locked. It ends in
-/// ON_PRODUCTIMAGE_SAVE_COMPLETE or in the error section.
+/// ON_PRODUCTIMAGE_SAVE_COMPLETE or in the error section, and the file lives no longer than that.
 class ProductImageSaveManager : public EventSource {
 public:
     explicit ProductImageSaveManager(Commander& commander);
     ~ProductImageSaveManager() override;
 
     void start(const QImage& snapshot);
-    /// Ends the upload, if there is one, and removes its file. No late reply can then pull the user out of a section.
+    /// Ends the upload, if there is one, and removes the file. No late reply can then pull the user out of a section.
     void cancel();
 
 private:
@@ -28,7 +29,8 @@ private:
     void fail(ErrorCode code);
 
     Commander& _commander;
-    std::unique_ptr<FileSaveToServerManager> _uploader;
+    std::optional<SnapshotFile> _file;
+    std::unique_ptr<FileSaveToServerManager> _uploader; ///< goes before the file that it reads
 };
 
 } // namespace zepta

@@ -139,6 +139,7 @@ TEST_F(PurchaseTest, AFailureAtAnyStepEndsOnItsMessage)
         fault();
         buy();
         expectError(code);
+        EXPECT_THAT(app.disk.paths("/documents"), ElementsAre(creation));
 
         app.disk.failWrites(false);
         app.network.reachable = app.http.siteAnswersProbe = true;
@@ -160,6 +161,50 @@ TEST_F(PurchaseTest, TheBackKeyGivesUpARunningUpload)
     EXPECT_EQ(app.section(), Section::devicegallery);
     EXPECT_EQ(app.http.requestsTo(Config::URL_UPLOAD).size(), 1U);
     EXPECT_THAT(app.disk.paths("/documents"), ElementsAre(creation));
+}
+
+/// The ends that are no failure; those are above, and the back key during the upload.
+TEST_F(PurchaseTest, NoSnapshotIsLeftHoweverThePurchaseEnds)
+{
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"paid",
+         [&] {
+             reachCheckout();
+             visitPage(payment + "DoExpressCheckoutPayment.php?order=1");
+         }},
+        {"declined",
+         [&] {
+             reachCheckout();
+             visitPage(payment + "APIError.php");
+         }},
+        {"page lost",
+         [&] {
+             reachCheckout();
+             page().failLoading();
+             app.settle();
+         }},
+        {"back from the checkout",
+         [&] {
+             reachCheckout();
+             app.tapBar(BarButton::back);
+             app.settle();
+         }},
+        {"window closed during the upload",
+         [&] {
+             app.http.answer(Config::URL_UPLOAD, R"({"uri": "a", "fid": "snap"})", 6s);
+             app.start();
+             showBackOfFirstCard();
+             buy();
+             ASSERT_EQ(app.disk.paths("/documents").size(), 2U);
+             app.launch();
+         }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        openSite();
+        end();
+        EXPECT_THAT(app.disk.paths("/documents"), ElementsAre(creation));
+    }
 }
 
 TEST_F(PurchaseTest, OnlyTheSitesOwnEndPagesEndTheCheckoutAndOnlyAPaymentCanBeShared)

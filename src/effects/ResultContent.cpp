@@ -270,6 +270,9 @@ void ResultContent::generateOriginalImage()
 
 void ResultContent::renderOriginal()
 {
+    // Without a photo there is nothing to save, and the user gets the bar back as after a failed write.
+    if (!appVO.currentImage)
+        return onImageSaveFailed();
     dispatch(ApplicationEvent::HIDE_TOOL_TIP);
     appVO.tessorImage.reset(); // The last creation's pixels go before those of this one are made.
     appVO.tessorImage = holderFor(*appVO.currentImage);

@@ -41,7 +41,7 @@ public:
     void approveDiscard();
 
     /// Renders at full size into `appVO.tessorImage` and sends EFFECTS_APPLIED, which the main class answers with
-    /// one of the next two.
+    /// one of the next two. Without a photo it ends at once in the second.
     void generateOriginalImage();
     void onImageSaved();
     void onImageSaveFailed();

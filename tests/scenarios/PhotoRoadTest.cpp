@@ -117,6 +117,19 @@ TEST_F(PhotoRoad, AFailedSaveIsNeverCalledDoneAndCanBeTriedAgain)
     EXPECT_TRUE(decodeJpeg(savedFile()));
 }
 
+TEST_F(PhotoRoad, APhotoThatIsGoneByTheRenderEndsTheSaveAsAFailedWriteDoes)
+{
+    app.importPhoto();
+    app.appVO().currentImage.reset();
+    app.tapBar(BarButton::save);
+    app.settle();
+    EXPECT_FALSE(app.shows(Config::TEXT_IMAGE_GENERATING) || app.shows(DONE));
+    EXPECT_THAT(app.creations(), IsEmpty());
+    EXPECT_EQ(app.bar(), "discard effect save");
+    EXPECT_TRUE(app.barEnabled(BarButton::save));
+    EXPECT_FALSE(app.isLocked());
+}
+
 TEST_F(PhotoRoad, ACreationIsDiscardedOnlyAfterAYes)
 {
     app.importPhoto();

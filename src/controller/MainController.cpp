@@ -7,6 +7,7 @@
 #include "effects/ResultContent.h"
 #include "events/ApplicationEvent.h"
 #include "events/GoogleAnalyticsTrackEvent.h"
+#include "events/OutreachResult.h"
 #include "platform/device/Device.h"
 #include "platform/device/System.h"
 #include "share/NewsfeedContent.h"
@@ -208,6 +209,15 @@ void MainController::hideWebView()
 void MainController::changeEffect(bool redoEffect)
 {
     resultContent->changeEffect(redoEffect);
+}
+
+void MainController::onOutreachEvent(const OutreachResult& result)
+{
+    using enum OutreachResult::Id;
+    if (result.id == FB_REQUEST_RESPONSE)
+        dispatch(ApplicationEvent::ON_FB_REQUEST_RESPONSE);
+    else if (result.id != FB_LOGGED_IN && result.id != FB_LOGGED_OUT)
+        dispatch(ApplicationEvent::HIDE_OVERLAY);
 }
 
 } // namespace zepta

@@ -18,6 +18,7 @@ class FinalZEPTA;
 class HomeContent;
 class IntroContent;
 class NewsfeedContent;
+struct OutreachResult;
 class ResultContent;
 class ShareContent;
 class SharePurchaseContent;
@@ -59,6 +60,10 @@ public:
     void hideWebView();
 
     void changeEffect(bool redoEffect = false);
+
+    /// Tells the main class how a share ended: ON_FB_REQUEST_RESPONSE for an answered Facebook request, HIDE_OVERLAY
+    /// for every other end. A login or logout ends nothing.
+    void onOutreachEvent(const OutreachResult& result);
 
     Ref<IntroContent> introContent;
     Ref<TumblrContent> tumblrContent;

@@ -58,6 +58,8 @@ ShareFlow::ShareFlow(FinalZEPTA& app)
     _listeners += controller.newsfeedContent->listen(ApplicationEvent::OPEN_SHAREMENU, [this] { openNewsfeedShare(); });
     _listeners += controller.newsfeedContent->listen(ApplicationEvent::ON_NEWSFEED_IMAGE_LOADED,
                                                      [this] { openNewsfeedImageLoaded(); });
+    _listeners += controller.listen(ApplicationEvent::HIDE_OVERLAY, [this] { _app.hideOverlay(); });
+    _listeners += controller.listen(ApplicationEvent::ON_FB_REQUEST_RESPONSE, [this] { onFacebookRequestRespond(); });
     _listeners += controller.listen(ApplicationEvent::DISABLE_MENUE, [this] {
         _nextStep.cancel();
         _facebookPostWaiting = false;
@@ -262,13 +264,11 @@ void ShareFlow::onOutreachEvent(const OutreachResult& result)
     else if (result.id == FB_LOGGED_IN && inviteFriends)
         inviteFacebookFriends();
 
-    // A login is only the first half of a post; everything else ends the share.
-    if (result.id != FB_LOGGED_IN && result.id != FB_LOGGED_OUT) {
-        if (std::exchange(_facebookPostWaiting, false) && result.id == FB_REQUEST_RESPONSE)
-            onFacebookRequestRespond();
-        else
-            _app.hideOverlay();
-    }
+    // A login is only the first half of a post, and an answered request may be what the post waits for; anything
+    // else ends the share, and with it the post.
+    if (result.id != FB_LOGGED_IN && result.id != FB_LOGGED_OUT && result.id != FB_REQUEST_RESPONSE)
+        _facebookPostWaiting = false;
+    _app.controller().onOutreachEvent(result);
 
     _outreach.dispatch(GoogleAnalyticsTrackEvent::TRACK_GOOGLE_ANALYTICS_EVENT,
                        GoogleAnalyticsTrackerObject::forSocial(result.network(), result.name(), _appVO.currentFileURL));
@@ -277,6 +277,8 @@ void ShareFlow::onOutreachEvent(const OutreachResult& result)
 
 void ShareFlow::onFacebookRequestRespond()
 {
+    if (!std::exchange(_facebookPostWaiting, false))
+        return _app.hideOverlay();
     _currentNetwork = ShareTarget::facebook;
     if (_app.isIn(Section::sharepurchase))
         onCreateAttachmentImage(_appVO.currentProductBitmapData);

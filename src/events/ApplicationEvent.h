@@ -52,6 +52,7 @@ struct ApplicationEvent {
 
     // Overlays, hints and the settings panel
     static constexpr EventType<> SHOW_OVERLAY{"SHOW_OVERLAY"};
+    static constexpr EventType<> HIDE_OVERLAY{"HIDE_OVERLAY"};
     static constexpr EventType<> ON_OVERLAY_OPENED{"ON_OVERLAY_OPENED"};
     static constexpr EventType<> ON_OVERLAY_CLOSE{"ON_OVERLAY_CLOSE"};
     static constexpr EventType<> ON_OVERLAY_CLOSED{"ON_OVERLAY_CLOSED"};
@@ -95,6 +96,7 @@ struct ApplicationEvent {
     static constexpr EventType<bool> ON_ZEPTA_ONLINE_STATUS_RECIEVED{"ON_ZEPTA_ONLINE_STATUS_RECIEVED"};
     static constexpr EventType<> ON_NEWSFEED_IMAGE_LOADED{"ON_NEWSFEED_IMAGE_LOADED"};
     static constexpr EventType<const OutreachResult&> ON_OUTREACH_EVENT{"ON_OUTREACH_EVENT"};
+    static constexpr EventType<> ON_FB_REQUEST_RESPONSE{"ON_FB_REQUEST_RESPONSE"};
 
     // The shop
     static constexpr EventType<std::vector<std::shared_ptr<ShopProductVO>>> ON_PRODUCTS_DATA_LOADED{

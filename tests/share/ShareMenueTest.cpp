@@ -1,6 +1,8 @@
 #include "SharingFixture.h"
 
+#include "controller/MainController.h"
 #include "controller/ShareFlow.h"
+#include "events/ApplicationEvent.h"
 #include "platform/scene/Bitmap.h"
 #include "share/EmailInputPromptCustom.h"
 #include "share/ShareMenue.h"
@@ -185,6 +187,47 @@ TEST_F(Sharing, FacebookAsksLogsInAndThenPostsToTheAlbum)
     EXPECT_EQ(post.parameters.at(1).second, IMAGE);
     app.social.answer({facebookRequestFailed});
     expectShareEnded(Config::ND_FB_POST_PHOTO_ERROR_MESSAGE);
+}
+
+TEST_F(Sharing, TheEndOfAShareReachesTheMainClassAsAnEventOfTheNavigation)
+{
+    listAsSubmitted();
+    openMenuInGallery();
+    MainController& controller = app.main().controller();
+    choose("facebook");
+    app.dialogs.press("YES");
+    app.settle();
+    ASSERT_THAT(app.social.logins, SizeIs(1));
+    // The events alone make the post that waits for the login, and end the share.
+    app.social.loggedIn = true;
+    controller.dispatch(ApplicationEvent::ON_FB_REQUEST_RESPONSE);
+    ASSERT_THAT(app.social.requests, SizeIs(1));
+    EXPECT_EQ(app.social.requests.front().path, "me/photos");
+    EXPECT_TRUE(overlayIsUp());
+    controller.dispatch(ApplicationEvent::HIDE_OVERLAY);
+    app.settle();
+    EXPECT_FALSE(overlayIsUp());
+
+    // And the navigation sends them for the results of the networks.
+    QStringList heard;
+    Handles listeners;
+    listeners += controller.listen(ApplicationEvent::HIDE_OVERLAY, [&heard] { heard << "HIDE_OVERLAY"; });
+    listeners +=
+        controller.listen(ApplicationEvent::ON_FB_REQUEST_RESPONSE, [&heard] { heard << "ON_FB_REQUEST_RESPONSE"; });
+    const std::pair<SocialResult, QString> rows[] = {
+        {{facebookLoggedIn}, ""},
+        {{facebookLoggedOut}, ""},
+        {{.kind = facebookRequestAnswered, .graphPath = "me"}, "ON_FB_REQUEST_RESPONSE"},
+        {{facebookRequestFailed}, "HIDE_OVERLAY"},
+        {{facebookLoginCanceled}, "HIDE_OVERLAY"},
+        {{tweetFinished}, "HIDE_OVERLAY"},
+        {{mailFailed}, "HIDE_OVERLAY"},
+        {{sheetShared}, "HIDE_OVERLAY"},
+    };
+    for (const auto& [result, events] : rows) {
+        app.social.answer(result);
+        EXPECT_EQ(std::exchange(heard, {}).join(' '), events) << int(result.kind);
+    }
 }
 
 TEST_F(Sharing, AnInvitationWaitsForTheLogin)

@@ -1,4 +1,5 @@
-/// What the desktop's secure stores share: the items are read once, and only changes are written.
+/// What the desktop's secure stores share: the items are read once, and every write goes through, also of a value
+/// that the store already holds, so that an item changed from outside is put right.
 #pragma once
 
 #include "platform/device/SecureStore.h"
@@ -18,7 +19,7 @@ public:
 
     bool write(const QString& name, const QString& value) final
     {
-        if (!_items || (read(name) != value && !persist(name, value)))
+        if (!_items || !persist(name, value))
             return false;
         _items->insert(name, value);
         return true;

@@ -100,6 +100,18 @@ TEST_F(Storage, WithoutAKeyringTheStoreIsAFileForItsOwnerAlone)
     EXPECT_FALSE(QFile::permissions(FileStore::path(files)) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
+TEST_F(Storage, AValueThatIsWrittenAgainMendsAnItemChangedOutsideTheApp)
+{
+    const QString email = "zoë@example.org";
+    FileStore store(files);
+    ASSERT_TRUE(store.write("email", email));
+    for (const char* outside : {R"({"email": "changed"})", "{}"}) {
+        ASSERT_TRUE(files.write(FileStore::path(files), outside));
+        EXPECT_TRUE(store.write("email", email));
+        EXPECT_EQ(FileStore(files).read("email"), email) << outside;
+    }
+}
+
 TEST_F(Storage, AStoreThatCouldNotBeReadIsNeverWritten)
 {
     const QString path = FileStore::path(files);

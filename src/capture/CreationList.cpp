@@ -3,7 +3,6 @@
 #include "capture/CreationName.h"
 #include "platform/device/FileSystem.h"
 #include "settings/Config.h"
-#include "vo/EffectRegistry.h"
 
 #include <algorithm>
 
@@ -12,9 +11,7 @@ namespace {
 
 bool isCreation(const FileEntry& entry)
 {
-    const QString shape = shapePartOf(fileNameOf(entry.path));
-    const auto isNamed = [&](const EffectRow& row) { return row.name.toLower() == shape; };
-    return entry.size > 0 && std::ranges::any_of(effectRegistry(), isNamed);
+    return entry.size > 0 && isShapeName(shapePartOf(fileNameOf(entry.path)));
 }
 
 } // namespace

@@ -15,4 +15,12 @@ QString productSnapshotName(const QDateTime& time);
 /// The text between the last "_" (or the start) and the last "."; empty when the name has none.
 QString shapePartOf(const QString& fileName);
 
+/// Whether a shape of the registry has this name in lower case.
+bool isShapeName(const QString& shapePart);
+
+/// Whether `creationName` gives this name, for a shape of the registry.
+bool isCreationName(const QString& fileName);
+/// Whether `productSnapshotName` gives this name.
+bool isProductSnapshotName(const QString& fileName);
+
 } // namespace zepta

@@ -1,5 +1,6 @@
 #include "desktop/DesktopDevice.h"
 
+#include "desktop/Leftovers.h"
 #include "desktop/Options.h"
 #include "desktop/SecureStores.h"
 #include "desktop/StageWindow.h"
@@ -12,6 +13,7 @@ namespace zepta {
 DesktopDevice::DesktopDevice(Application& application, Scheduler& scheduler, StageWindow& window,
                              const DeviceFacts& facts, const Options& options)
     : _system(scheduler, facts), _files(options.dataDir),
+      _running(_files.inStorage("running.lock"), [this] { removeLeftovers(_files); }),
       _store(options.dataDir.isEmpty() ? openSecureStore(_files, Config::APP_ID) : std::make_unique<FileStore>(_files)),
       _network(QUrl(Config::SITE_URL)), _dialogs(window), _links(Config::ZEPTA_URL_TWITTER_APP),
       _analytics(_http, Config::GOOGLE_ANALYTICS_ID.isEmpty() ? QString() : Config::ANALYTICS_COLLECTOR_URL,

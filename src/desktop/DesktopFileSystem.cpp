@@ -1,6 +1,7 @@
 #include "desktop/DesktopFileSystem.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -69,6 +70,14 @@ std::vector<FileEntry> DesktopFileSystem::list(const QString& folder)
         entries.push_back({file.absoluteFilePath(), file.size(), birth.isValid() ? birth : file.lastModified()});
     }
     return entries;
+}
+
+std::optional<QString> DesktopFileSystem::unfinishedWriteTo(const QString& temporaryPath)
+{
+    // The pattern of QSaveFile, which Qt fills with letters.
+    static const QRegularExpression temporary(R"(^(.+)\.[A-Za-z]{6}$)");
+    const QRegularExpressionMatch match = temporary.match(temporaryPath);
+    return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
 }
 
 } // namespace zepta

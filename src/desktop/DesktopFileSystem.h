@@ -21,6 +21,10 @@ public:
     bool remove(const QString& path) override;
     std::vector<FileEntry> list(const QString& folder) override;
 
+    /// The path that a write was to end in, if this is the name of its temporary file: the path with a dot and six
+    /// letters added. Such a file outlives its write only when the program ends in the middle of it.
+    static std::optional<QString> unfinishedWriteTo(const QString& temporaryPath);
+
 private:
     QString _documents;
     QString _storage;

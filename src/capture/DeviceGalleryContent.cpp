@@ -1,6 +1,6 @@
 #include "capture/DeviceGalleryContent.h"
 
-#include "capture/BasicErrorDialog.h"
+#include "shell/BasicErrorDialog.h"
 #include "capture/CameraRollManagerVO.h"
 #include "capture/CreationList.h"
 #include "capture/DeviceGalleryBitmap.h"

@@ -1,6 +1,6 @@
 #include "controller/CaptureFlow.h"
 
-#include "capture/BasicErrorDialog.h"
+#include "shell/BasicErrorDialog.h"
 #include "capture/FileSaveToDeviceManager.h"
 #include "controller/FinalZEPTA.h"
 #include "display/MainMenue.h"

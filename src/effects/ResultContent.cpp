@@ -15,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Dialogs.h"
 #include "platform/render/Compositor.h"
+#include "shell/BasicErrorDialog.h"
 #include "vo/ApplicationVO.h"
 #include "vo/HintBoxVO.h"
 
@@ -270,9 +271,11 @@ void ResultContent::generateOriginalImage()
 
 void ResultContent::renderOriginal()
 {
-    // Without a photo there is nothing to save, and the user gets the bar back as after a failed write.
-    if (!appVO.currentImage)
-        return onImageSaveFailed();
+    // Without a photo there is nothing to save, and the user is told so as after a failed write.
+    if (!appVO.currentImage) {
+        onImageSaveFailed();
+        return showBasicError(commander.device().dialogs);
+    }
     dispatch(ApplicationEvent::HIDE_TOOL_TIP);
     appVO.tessorImage.reset(); // The last creation's pixels go before those of this one are made.
     appVO.tessorImage = holderFor(*appVO.currentImage);

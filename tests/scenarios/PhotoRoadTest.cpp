@@ -123,6 +123,9 @@ TEST_F(PhotoRoad, APhotoThatIsGoneByTheRenderEndsTheSaveAsAFailedWriteDoes)
     app.appVO().currentImage.reset();
     app.tapBar(BarButton::save);
     app.settle();
+    ASSERT_EQ(app.dialogs.message(), messageOf(ErrorCode::basic_error));
+    app.dialogs.press("OK");
+    app.settle();
     EXPECT_FALSE(app.shows(Config::TEXT_IMAGE_GENERATING) || app.shows(DONE));
     EXPECT_THAT(app.creations(), IsEmpty());
     EXPECT_EQ(app.bar(), "discard effect save");

@@ -1,6 +1,5 @@
 #include "capture/DeviceGalleryContent.h"
 
-#include "shell/BasicErrorDialog.h"
 #include "capture/CameraRollManagerVO.h"
 #include "capture/CreationList.h"
 #include "capture/DeviceGalleryBitmap.h"
@@ -18,6 +17,7 @@
 #include "platform/device/FileSystem.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/render/Compositor.h"
+#include "shell/BasicErrorDialog.h"
 #include "vo/ApplicationVO.h"
 
 namespace zepta {

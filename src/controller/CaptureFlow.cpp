@@ -1,6 +1,5 @@
 #include "controller/CaptureFlow.h"
 
-#include "shell/BasicErrorDialog.h"
 #include "capture/FileSaveToDeviceManager.h"
 #include "controller/FinalZEPTA.h"
 #include "display/MainMenue.h"
@@ -13,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/media/ImageCodec.h"
 #include "services/RateBox.h"
+#include "shell/BasicErrorDialog.h"
 #include "shell/CameraContent.h"
 #include "shell/CameraMenue.h"
 #include "shell/CameraRemixContent.h"

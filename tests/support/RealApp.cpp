@@ -1,10 +1,12 @@
 #include "support/RealApp.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QPoint>
 #include <QThread>
 #include <QtEndian>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace zepta {
@@ -14,11 +16,21 @@ namespace {
 constexpr int screenWidth = 800;
 constexpr int screenHeight = 1400;
 constexpr int patienceMs = 60'000;
+constexpr int retryMs = 1'000;
 
 void stop(QProcess& process)
 {
     process.terminate();
     process.waitForFinished();
+}
+
+bool pollUntil(const std::function<bool()>& state, QDeadlineTimer deadline)
+{
+    for (; !deadline.hasExpired(); QThread::msleep(1)) {
+        if (state())
+            return true;
+    }
+    return state();
 }
 
 } // namespace
@@ -51,7 +63,12 @@ void RealApp::launch(const QStringList& options)
     stop(_program);
     _program.setProcessEnvironment(_environment);
     _program.setProcessChannelMode(QProcess::ForwardedChannels);
-    _program.start(ZEPTA_PROGRAM, QStringList{"--data-dir", _folder.filePath("data")} + options);
+    _program.start(ZEPTA_PROGRAM, QStringList{"--data-dir", dataPath("")} + options);
+}
+
+QString RealApp::dataPath(const QString& name) const
+{
+    return QDir(_folder.filePath("data")).filePath(name);
 }
 
 void RealApp::input(const QString& commands)
@@ -63,18 +80,51 @@ void RealApp::input(const QString& commands)
         throw std::runtime_error("xdotool failed: " + commands.toStdString());
 }
 
+bool RealApp::retry(const QString& commands, const std::function<bool()>& state)
+{
+    for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired();) {
+        input(commands);
+        if (pollUntil(state, QDeadlineTimer(std::min<qint64>(retryMs, deadline.remainingTime()))))
+            return true;
+    }
+    return false;
+}
+
 QRgb RealApp::pixel(QPoint position) const
 {
     return qFromUnaligned<QRgb>(_pixels + (position.y() * screenWidth + position.x()) * sizeof(QRgb)) & RGB_MASK;
 }
 
+QImage RealApp::grab(const QRect& area) const
+{
+    // The pixels need not lie on a boundary of four bytes, as those of an image must.
+    const QRect inside = area & QRect(0, 0, screenWidth, screenHeight);
+    QImage image(inside.size(), QImage::Format_RGB32);
+    for (int y = 0; y < inside.height(); ++y) {
+        const uchar* row = _pixels + ((inside.top() + y) * screenWidth + inside.left()) * sizeof(QRgb);
+        std::memcpy(image.scanLine(y), row, inside.width() * sizeof(QRgb));
+    }
+    return image;
+}
+
 bool RealApp::waitForPixel(QPoint position, QRgb color) const
 {
-    for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(1)) {
-        if (pixel(position) == color)
-            return true;
-    }
-    return false;
+    return waitUntil([&] { return pixel(position) == color; });
+}
+
+bool RealApp::waitUntil(const std::function<bool()>& state) const
+{
+    return pollUntil(state, QDeadlineTimer(patienceMs));
+}
+
+QString RealApp::focusedWindow() const
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(_environment);
+    xdotool.start("xdotool", {"getwindowfocus", "getwindowname"});
+    if (!xdotool.waitForFinished(patienceMs) || xdotool.exitCode() != 0)
+        return "";
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
 int RealApp::waitForExit()

@@ -145,6 +145,18 @@ int SiteProcess::galleryCount() const
     return get("/gallery/rest/views/webgallery_info.json").json()[0]["count"].toInt(-1);
 }
 
+std::vector<SiteProcess::Submission> SiteProcess::gallery() const
+{
+    const SQLite::Database database(dataPath("site.db").toStdString());
+    SQLite::Statement rows(database,
+                           "SELECT nid, user, file_name FROM submissions WHERE number IS NOT NULL ORDER BY number");
+    const auto text = [&rows](int column) { return QString(rows.getColumn(column).getText()); };
+    std::vector<Submission> submissions;
+    while (rows.executeStep())
+        submissions.push_back({text(0), text(1), text(2)});
+    return submissions;
+}
+
 std::vector<SiteProcess::Order> SiteProcess::orders() const
 {
     const SQLite::Database database(dataPath("site.db").toStdString());

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <vector>
 
 namespace zepta {
@@ -31,6 +32,17 @@ public:
         QString creationNid;
 
         bool operator==(const Order&) const = default;
+        friend void PrintTo(const Order& order, std::ostream* out)
+        {
+            const QStringList fields{order.title, order.size, order.price, order.user, order.creationNid};
+            *out << fields.join(", ").toStdString();
+        }
+    };
+
+    struct Submission {
+        QString nid;
+        QString user;
+        QString fileName;
     };
 
     /// Returns once the site listens; throws if it does not.
@@ -60,6 +72,8 @@ public:
     QJsonValue submitUpload(const QString& fid, const Fields& fields = {}) const;
 
     int galleryCount() const;
+    /// The listed submissions, oldest first.
+    std::vector<Submission> gallery() const;
     std::vector<Order> orders() const;
 
 private:

@@ -144,7 +144,7 @@ TEST_F(RealWindowJourney, APhotoIsShapedSavedSubmittedFoundFirstInTheNewsfeedAnd
     // The newsfeed shows the new creation first, above those that were there before.
     ASSERT_TRUE(tap(NEWSFEED_ICON, [&] { return !shows(SHOP_BUTTON_TOP, BLUE); }));
     ASSERT_TRUE(app.waitUntil([&] { return difference(app.grab(FIRST_CARD_PICTURE), saved) < 8; }))
-        << difference(app.grab(FIRST_CARD_PICTURE), saved);
+        << "The first card differs from the creation by " << difference(app.grab(FIRST_CARD_PICTURE), saved);
     ASSERT_TRUE(tap(FIRST_CARD, [&] { return shows(SOCIAL_BUTTON, SOCIAL_BLUE); }));
     ASSERT_TRUE(app.waitForPixel(FEED_SHOP_BUTTON_TOP, BLUE));
 

@@ -4,6 +4,7 @@
 #include "share/ShareMenue.h"
 #include "support/ExifFixture.h"
 #include "support/PhotoApp.h"
+#include "support/Photos.h"
 
 namespace zepta {
 namespace {
@@ -29,21 +30,6 @@ struct PhotoRoad : testing::Test {
 
     PhotoApp app;
 };
-
-/// The mean difference of the colour channels, with both pictures at the size of a stamp.
-double difference(const QImage& first, const QImage& second)
-{
-    constexpr int SIDE = 24;
-    const auto stamp = [](const QImage& image) {
-        return image.scaled(SIDE, SIDE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGB888);
-    };
-    const QImage a = stamp(first), b = stamp(second);
-    double sum = 0;
-    for (qsizetype i = 0; i < a.sizeInBytes(); ++i)
-        sum += std::abs(a.constBits()[i] - b.constBits()[i]);
-    return sum / static_cast<double>(a.sizeInBytes());
-}
 
 TEST_F(PhotoRoad, ACameraPhotoIsSavedUprightAtFullSizeAndThenOfferedForSharing)
 {

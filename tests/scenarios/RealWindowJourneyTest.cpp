@@ -45,21 +45,6 @@ const QRect FIRST_CARD_PICTURE(12, 128, 456, 608);
 const QPoint PRODUCT(240, 420), PRODUCT_EDGE(30, 420), SIZE_M(208, 421), SIZE_M_TOP(208, 400), BUY_BUTTON(240, 546);
 const QPoint PAY_BUTTON(165, 688), PAY_BUTTON_EDGE(60, 700);
 
-/// The mean difference of the colour channels, with both pictures at the size of a stamp.
-double difference(const QImage& first, const QImage& second)
-{
-    constexpr int SIDE = 24;
-    const auto stamp = [](const QImage& image) {
-        return image.scaled(SIDE, SIDE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGB888);
-    };
-    const QImage a = stamp(first), b = stamp(second);
-    double sum = 0;
-    for (qsizetype i = 0; i < a.sizeInBytes(); ++i)
-        sum += std::abs(a.constBits()[i] - b.constBits()[i]);
-    return sum / static_cast<double>(a.sizeInBytes());
-}
-
 bool contains(const QImage& image, QRgb color)
 {
     for (int y = 0; y < image.height(); ++y) {

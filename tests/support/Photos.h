@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cstdlib>
+
 namespace zepta {
 
 /// Blue, with a red top left quarter that tells how the picture was turned.
@@ -19,6 +21,21 @@ inline QImage markedPicture(QSize size = {300, 400})
 inline QByteArray markedJpeg(QSize size = {300, 400})
 {
     return encodeJpeg(markedPicture(size));
+}
+
+/// The mean difference of the colour channels, with both pictures at the size of a stamp.
+inline double difference(const QImage& first, const QImage& second)
+{
+    constexpr int SIDE = 24;
+    const auto stamp = [](const QImage& image) {
+        return image.scaled(SIDE, SIDE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB888);
+    };
+    const QImage a = stamp(first), b = stamp(second);
+    double sum = 0;
+    for (qsizetype i = 0; i < a.sizeInBytes(); ++i)
+        sum += std::abs(a.constBits()[i] - b.constBits()[i]);
+    return sum / static_cast<double>(a.sizeInBytes());
 }
 
 } // namespace zepta

@@ -189,6 +189,25 @@ TEST_F(Sharing, FacebookAsksLogsInAndThenPostsToTheAlbum)
     expectShareEnded(Config::ND_FB_POST_PHOTO_ERROR_MESSAGE);
 }
 
+TEST_F(Sharing, ACanceledLoginDropsThePostThatWaitedForIt)
+{
+    listAsSubmitted();
+    openMenuInGallery();
+    choose("facebook");
+    app.dialogs.press("YES");
+    app.settle();
+    ASSERT_THAT(app.social.logins, SizeIs(1));
+    app.social.answer({facebookLoginCanceled});
+    app.settle();
+    EXPECT_FALSE(overlayIsUp());
+    // A request answered later, for whatever else, posts nothing.
+    app.social.answer({.kind = facebookRequestAnswered, .graphPath = "me"});
+    app.settle();
+    EXPECT_THAT(app.social.logins, SizeIs(1));
+    EXPECT_THAT(app.social.requests, IsEmpty());
+    EXPECT_FALSE(overlayIsUp());
+}
+
 TEST_F(Sharing, TheEndOfAShareReachesTheMainClassAsAnEventOfTheNavigation)
 {
     listAsSubmitted();

@@ -58,7 +58,10 @@ ShareFlow::ShareFlow(FinalZEPTA& app)
     _listeners += controller.newsfeedContent->listen(ApplicationEvent::OPEN_SHAREMENU, [this] { openNewsfeedShare(); });
     _listeners += controller.newsfeedContent->listen(ApplicationEvent::ON_NEWSFEED_IMAGE_LOADED,
                                                      [this] { openNewsfeedImageLoaded(); });
-    _listeners += controller.listen(ApplicationEvent::HIDE_OVERLAY, [this] { _app.hideOverlay(); });
+    _listeners += controller.listen(ApplicationEvent::HIDE_OVERLAY, [this] {
+        _facebookPostWaiting = false;
+        _app.hideOverlay();
+    });
     _listeners += controller.listen(ApplicationEvent::ON_FB_REQUEST_RESPONSE, [this] { onFacebookRequestRespond(); });
     _listeners += controller.listen(ApplicationEvent::DISABLE_MENUE, [this] {
         _nextStep.cancel();
@@ -264,10 +267,7 @@ void ShareFlow::onOutreachEvent(const OutreachResult& result)
     else if (result.id == FB_LOGGED_IN && inviteFriends)
         inviteFacebookFriends();
 
-    // A login is only the first half of a post, and an answered request may be what the post waits for; anything
-    // else ends the share, and with it the post.
-    if (result.id != FB_LOGGED_IN && result.id != FB_LOGGED_OUT && result.id != FB_REQUEST_RESPONSE)
-        _facebookPostWaiting = false;
+    // The navigation tells which results end the share, and with it a post that waits for the login.
     _app.controller().onOutreachEvent(result);
 
     _outreach.dispatch(GoogleAnalyticsTrackEvent::TRACK_GOOGLE_ANALYTICS_EVENT,

@@ -8,7 +8,7 @@ namespace zepta {
 
 std::optional<QString> Attachments::keep(const QImage& image)
 {
-    const QString folder = _files.inStorage("attachments");
+    const QString folder = Attachments::folder(_files);
     const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
     for (const FileEntry& file : _files.list(folder)) {
         if (file.created < yesterday)
@@ -28,6 +28,11 @@ bool Attachments::saveAs(const QImage& image, const QString& path)
 QString Attachments::newName()
 {
     return QDateTime::currentDateTime().toString("'zepta-'yyyyMMdd-HHmmsszzz'.jpg'");
+}
+
+QString Attachments::folder(const FileSystem& files)
+{
+    return files.inStorage("attachments");
 }
 
 } // namespace zepta

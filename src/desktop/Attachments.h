@@ -21,6 +21,8 @@ public:
 
     /// A file name made of the date and the time.
     static QString newName();
+    /// Where `keep` puts them.
+    static QString folder(const FileSystem& files);
 
 private:
     FileSystem& _files;

@@ -9,11 +9,21 @@
 #include <QUrl>
 
 namespace zepta {
+namespace {
+
+/// Before anything is read or written.
+DesktopFileSystem clearedOfLeftovers(const QString& dataDir)
+{
+    DesktopFileSystem files(dataDir);
+    removeLeftovers(files);
+    return files;
+}
+
+} // namespace
 
 DesktopDevice::DesktopDevice(Application& application, Scheduler& scheduler, StageWindow& window,
                              const DeviceFacts& facts, const Options& options)
-    : _system(scheduler, facts), _files(options.dataDir),
-      _running(_files.inStorage("running.lock"), [this] { removeLeftovers(_files); }),
+    : _system(scheduler, facts), _files(clearedOfLeftovers(options.dataDir)),
       _store(options.dataDir.isEmpty() ? openSecureStore(_files, Config::APP_ID) : std::make_unique<FileStore>(_files)),
       _network(QUrl(Config::SITE_URL)), _dialogs(window), _links(Config::ZEPTA_URL_TWITTER_APP),
       _analytics(_http, Config::GOOGLE_ANALYTICS_ID.isEmpty() ? QString() : Config::ANALYTICS_COLLECTOR_URL,

@@ -16,7 +16,6 @@
 #include "desktop/DesktopSocialSharing.h"
 #include "desktop/DesktopSystem.h"
 #include "desktop/DesktopWebViews.h"
-#include "desktop/RunLock.h"
 #include "platform/device/Device.h"
 #include "platform/device/SecureStore.h"
 
@@ -37,8 +36,6 @@ public:
 private:
     DesktopSystem _system;
     DesktopFileSystem _files;
-    /// Held before anything is written, and until the last write of the app is done.
-    RunLock _running;
     std::unique_ptr<SecureStore> _store;
     DesktopHttp _http;
     DesktopReachability _network;

@@ -1,9 +1,11 @@
 #include "desktop/DesktopFileSystem.h"
 
+#include "capture/CreationName.h"
+
 #include <QDir>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr qint64 LARGEST_FILE = qint64{1} << 30;
 constexpr auto OWNER_ONLY = QFile::ReadOwner | QFile::WriteOwner;
+/// As for any new file: what the umask allows.
+constexpr mode_t FOR_ANYONE = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 
 QString standardFolder(QStandardPaths::StandardLocation location, const QString& name)
 {
@@ -45,20 +49,26 @@ std::optional<QByteArray> DesktopFileSystem::read(const QString& path)
 
 bool DesktopFileSystem::write(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
+    const QString folder = QFileInfo(path).path();
+    const bool isPrivate = path.startsWith(_storage + '/');
+    if (!QDir().mkpath(folder) || (isPrivate && !QFile::setPermissions(_storage, OWNER_ONLY | QFile::ExeOwner)))
         return false;
-    if (path.startsWith(_storage + '/') &&
-        !(QFile::setPermissions(_storage, OWNER_ONLY | QFile::ExeOwner) && file.setPermissions(OWNER_ONLY)))
+    PendingFile file(folder, isPrivate ? S_IRUSR | S_IWUSR : FOR_ANYONE);
+    // An order's snapshot is in use until its purchase removes it, and another copy of the app that starts meanwhile
+    // must not take it for one that a crash left.
+    const bool isInUse = isProductSnapshotName(QFileInfo(path).fileName());
+    if (!file.write(bytes) || (isInUse && !file.lockShared()) || !file.commit(path))
         return false;
-    // commit() alone would overlook a disk that fills up while the last buffer is flushed.
-    return file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    if (isInUse)
+        _inUse[path] = file.release();
+    return true;
 }
 
 bool DesktopFileSystem::remove(const QString& path)
 {
     std::error_code error;
     std::filesystem::remove(QFile(path).filesystemFileName(), error);
+    _inUse.erase(path);
     return !error;
 }
 
@@ -70,14 +80,6 @@ std::vector<FileEntry> DesktopFileSystem::list(const QString& folder)
         entries.push_back({file.absoluteFilePath(), file.size(), birth.isValid() ? birth : file.lastModified()});
     }
     return entries;
-}
-
-std::optional<QString> DesktopFileSystem::unfinishedWriteTo(const QString& temporaryPath)
-{
-    // The pattern of QSaveFile, which Qt fills with letters.
-    static const QRegularExpression temporary(R"(^(.+)\.[A-Za-z]{6}$)");
-    const QRegularExpressionMatch match = temporary.match(temporaryPath);
-    return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
 }
 
 } // namespace zepta

@@ -1,7 +1,10 @@
 /// The real disk.
 #pragma once
 
+#include "desktop/PendingFile.h"
 #include "platform/device/FileSystem.h"
+
+#include <map>
 
 namespace zepta {
 
@@ -17,17 +20,16 @@ public:
     bool exists(const QString& path) override;
     std::optional<QByteArray> read(const QString& path) override;
     /// What goes into the private storage is for its owner alone.
+    /// A write replaces the file whole or not at all, even when the program is killed in the middle of it.
     bool write(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
     std::vector<FileEntry> list(const QString& folder) override;
 
-    /// The path that a write was to end in, if this is the name of its temporary file: the path with a dot and six
-    /// letters added. Such a file outlives its write only when the program ends in the middle of it.
-    static std::optional<QString> unfinishedWriteTo(const QString& temporaryPath);
-
 private:
     QString _documents;
     QString _storage;
+    /// The files written to be removed again, each locked until it is.
+    std::map<QString, FileHandle> _inUse;
 };
 
 } // namespace zepta

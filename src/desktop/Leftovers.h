@@ -5,8 +5,9 @@ namespace zepta {
 
 class DesktopFileSystem;
 
-/// Removes the temporary files of the app's writes to its creations and its store, and the snapshots of orders. Only
-/// names that the app makes are touched, so call it only while no other copy of the app is running.
+/// Removes, from the folders that the app writes to, the temporary files of writes whose writer has ended, and the
+/// snapshots of orders that no copy of the app holds any more. Files of other copies that still run, on this machine or
+/// another, stay, and so does every name that a person might give.
 void removeLeftovers(DesktopFileSystem& files);
 
 } // namespace zepta

@@ -83,7 +83,7 @@ TEST_F(Storage, AFullDiskOrAFailedRenameLeavesTheOldFileWhole)
 
     EXPECT_FALSE(buffered || direct || renamed);
     EXPECT_EQ(files.read(path), "old");
-    EXPECT_EQ(files.list(folder.path()).size(), 1);
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("file"));
 }
 
 TEST_F(Storage, WithoutAKeyringTheStoreIsAFileForItsOwnerAlone)

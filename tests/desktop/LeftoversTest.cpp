@@ -1,9 +1,9 @@
 #include "desktop/Leftovers.h"
 #include "desktop/DesktopFileSystem.h"
-#include "desktop/RunLock.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -13,82 +13,103 @@ namespace {
 struct Leftovers : testing::Test {
     QTemporaryDir folder;
     DesktopFileSystem files{folder.path()};
+
+    /// The name of a temporary file that a write of `process` on `host` would use.
+    static QString pendingName(qint64 process, const QString& host = QSysInfo::machineHostName())
+    {
+        return QString(".zepta-%1-%2-1.tmp").arg(host).arg(process);
+    }
+
+    /// The number of a process that has ended.
+    static qint64 endedProcess()
+    {
+        QProcess ended;
+        ended.start("true");
+        const qint64 process = ended.waitForStarted() ? ended.processId() : 0;
+        ended.waitForFinished();
+        return process;
+    }
+
+    void plant(const QString& path) const
+    {
+        QDir().mkpath(QFileInfo(folder.filePath(path)).path());
+        QFile file(folder.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    bool has(const QString& path) const { return QFile::exists(folder.filePath(path)); }
 };
 
-TEST_F(Leftovers, GoByTheExactNamesThatTheAppMakesAndNothingElseDoes)
+TEST_F(Leftovers, AreOnlyTheTemporaryFilesOfEndedWritersAndNothingThatAPersonMightName)
 {
-    const std::pair<const char*, bool> planted[] = {
+    QProcess running;
+    running.start("sleep", {"60"});
+    ASSERT_TRUE(running.waitForStarted());
+    const qint64 ended = endedProcess();
+    ASSERT_NE(ended, 0);
+
+    const std::pair<QString, bool> planted[] = {
         // In the data folder, and whether it goes.
         {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg", false},
-        {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg.QeRtYk", true},
-        {"DCIM/Zepta/zepta_purchase_2024-03-02_09-05-03.jpg", true},
-        {"DCIM/Zepta/zepta_purchase_2024-03-02_09-05-03.jpg.aBcDeF", true},
-        {"DCIM/Zepta/holiday.jpg", false},
-        {"DCIM/Zepta/holiday.jpg.aBcDeF", false},
-        {"DCIM/Zepta/zepta_purchase_notes.txt", false},
-        {"DCIM/Zepta/zepta_purchase_2024-3-2_09-05-03.jpg", false},
-        {"DCIM/Zepta/2024-03-02_09-05-03_beach.jpg.aBcDeF", false},
-        {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg.b4ckup", false},
-        {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg.aBcDeFg", false},
-        {"zepta_purchase_2024-03-02_09-05-03.jpg", false},
+        {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg.backup", false},
+        {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg.edited", false},
+        {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg.Rotate", false},
+        {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg.QeRtYk", false},
+        {"DCIM/Zepta/zepta_purchase_2024-03-02_09-05-03.jpg.aBcDeF", false},
+        {"DCIM/Zepta/" + pendingName(ended), true},
+        {"DCIM/Zepta/" + pendingName(running.processId()), false},
+        {"DCIM/Zepta/" + pendingName(ended, "elsewhere"), false},
+        {"DCIM/Zepta/" + pendingName(ended) + ".backup", false},
+        {"DCIM/Zepta/.zepta-notes.tmp", false},
+        {pendingName(ended), true},
         {"private/store.json", false},
-        {"private/store.json.aBcDeF", true},
-        {"private/notes.json.aBcDeF", false},
+        {"private/store.json.before", false},
+        {"private/store.json.aBcDeF", false},
+        {"private/" + pendingName(ended), true},
+        {"private/" + pendingName(running.processId()), false},
+        {"private/attachments/" + pendingName(ended), true},
     };
     for (const auto& [path, goes] : planted)
-        ASSERT_TRUE(files.write(folder.filePath(path), "x"));
+        plant(path);
 
     removeLeftovers(files);
     for (const auto& [path, goes] : planted)
-        EXPECT_EQ(QFile::exists(folder.filePath(path)), !goes) << path;
-}
-
-/// Another copy of the app, as far as the lock can tell, which holds it in `mode` for a while.
-void holdLock(QProcess& copy, const QString& path, const char* mode, const char* seconds)
-{
-    copy.start("sh", {"-c", QString("exec 9>>'%1' && flock %2 9 && echo && exec sleep %3").arg(path, mode, seconds)});
-    ASSERT_TRUE(copy.waitForReadyRead());
-}
-
-/// Whether a copy that starts now finds itself alone.
-bool startsAlone(const QString& path)
-{
-    bool alone = false;
-    const RunLock copy(path, [&] { alone = true; });
-    return alone;
-}
-
-TEST_F(Leftovers, AreClearedOnlyByACopyThatRunsAloneWhileTheOthersWait)
-{
-    const QString path = files.inStorage("running.lock");
-    QProcess outliving; // such as a browser that the app opened
-    {
-        bool alone = false;
-        const RunLock first(path, [&] { alone = true; });
-        EXPECT_TRUE(alone);
-        EXPECT_FALSE(startsAlone(path));
-        outliving.start("sleep", {"60"});
-        ASSERT_TRUE(outliving.waitForStarted());
-    }
-    EXPECT_TRUE(startsAlone(path));
-    outliving.kill();
-    outliving.waitForFinished();
-
-    QProcess running;
-    holdLock(running, path, "--shared", "60");
-    EXPECT_FALSE(startsAlone(path));
-    // The lock of a copy goes with it, however it ends.
+        EXPECT_EQ(has(path), !goes) << path.toStdString();
     running.kill();
     running.waitForFinished();
-    EXPECT_TRUE(startsAlone(path));
+}
 
-    QProcess clearing;
-    holdLock(clearing, path, "--exclusive", "0.5");
-    QElapsedTimer waiting;
-    waiting.start();
-    EXPECT_FALSE(startsAlone(path));
-    EXPECT_GT(waiting.elapsed(), 300);
-    clearing.waitForFinished();
+TEST_F(Leftovers, AreTheSnapshotsOfOrdersThatNoCopyOfTheAppHoldsAnyMore)
+{
+    const QString held = "DCIM/Zepta/zepta_purchase_2024-03-02_09-05-03.jpg";
+    const QString crashed = "DCIM/Zepta/zepta_purchase_2024-03-02_09-05-04.jpg";
+    plant(crashed);
+    plant("DCIM/Zepta/zepta_purchase_notes.txt");
+    plant("zepta_purchase_2024-03-02_09-05-05.jpg");
+    // Another copy of the app, with a private folder of its own, buys with a snapshot in the same creations folder.
+    auto buying = std::make_unique<DesktopFileSystem>(folder.path());
+    ASSERT_TRUE(buying->write(folder.filePath(held), "snapshot"));
+
+    removeLeftovers(files);
+    EXPECT_TRUE(has(held));
+    EXPECT_FALSE(has(crashed));
+    EXPECT_TRUE(has("DCIM/Zepta/zepta_purchase_notes.txt"));
+    EXPECT_TRUE(has("zepta_purchase_2024-03-02_09-05-05.jpg"));
+
+    // The lock goes with the copy, however it ends.
+    buying.reset();
+    removeLeftovers(files);
+    EXPECT_FALSE(has(held));
+}
+
+TEST_F(Leftovers, OfAWriteAreNeverTheFileThatItReplaces)
+{
+    const QString store = files.inStorage("store.json");
+    ASSERT_TRUE(files.write(store, "old"));
+    ASSERT_TRUE(files.write(store, "new"));
+    removeLeftovers(files);
+    EXPECT_EQ(files.read(store), "new");
+    EXPECT_THAT(QDir(files.inStorage("")).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("store.json"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-/// Finds and adds the APP1 segments in which a JPEG file keeps its metadata.
+/// Finds and adds the APP1 segments in which a JPEG file keeps its metadata, and measures its scans undecoded.
 #pragma once
 
 #include <QByteArray>
@@ -7,6 +7,15 @@
 namespace zepta {
 
 bool isJpeg(QByteArrayView file);
+
+struct JpegScans {
+    int count = 0;
+    /// The entropy-coded data of all scans, in bytes as stored.
+    qsizetype codedBytes = 0;
+};
+
+/// The scans up to the end of the picture, or up to the first segment that is malformed.
+JpegScans measureScans(QByteArrayView file);
 
 /// The payload of the first APP1 segment that begins with `identifier`, the identifier included; empty without one.
 QByteArrayView findApp1Segment(QByteArrayView file, QByteArrayView identifier);

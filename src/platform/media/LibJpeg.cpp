@@ -1,5 +1,6 @@
 #include "platform/media/LibJpeg.h"
 
+#include "platform/media/JpegSegments.h"
 #include "platform/render/HugePages.h"
 
 #include <QColorSpace>
@@ -19,8 +20,9 @@ namespace {
 
 /// The byte order of a QRgb in memory.
 constexpr J_COLOR_SPACE QRGB_LAYOUT = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-/// Encoders write about ten scans. Each one costs a pass over the whole picture, however few bytes it has.
-constexpr int MAX_SCANS = 64;
+/// libjpeg's own progressive scripts have ten scans for colour and eighteen for four inks. Each scan costs a pass over
+/// the whole picture, however few bytes it has.
+constexpr int MAX_SCANS = 24;
 constexpr unsigned MAX_REDUCTION = 8;
 constexpr int ICC_MARKER = JPEG_APP0 + 2;
 constexpr unsigned WHOLE_MARKER = 0xFFFF;
@@ -38,6 +40,13 @@ struct ErrorTrap : jpeg_error_mgr {
         };
     }
 
+    /// Ends the `attempt` under way with an error of our own.
+    [[noreturn]] void refuse(const char* reason)
+    {
+        qstrncpy(message.data(), reason, message.size());
+        std::longjmp(exit, 1);
+    }
+
     /// The jump skips destructors: `calls` may have no local that needs one.
     template <typename Calls>
     bool attempt(const Calls& calls)
@@ -52,10 +61,20 @@ struct ErrorTrap : jpeg_error_mgr {
     std::array<char, JMSG_LENGTH_MAX> message{};
 };
 
+constexpr const char* TOO_MANY_SCANS = "The picture has more scans than encoders write";
+
+/// Catches the scans that `judge` could not count, such as those after data that is no segment.
 void limitScans(j_common_ptr codec)
 {
     if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > MAX_SCANS)
-        ERREXIT1(codec, JERR_BAD_SCAN_SCRIPT, MAX_SCANS);
+        static_cast<ErrorTrap*>(codec->err)->refuse(TOO_MANY_SCANS);
+}
+
+/// Refuses, before any pixel memory is taken, a file with more scans than encoders write.
+void judge(ErrorTrap& trap, QByteArrayView file)
+{
+    if (measureScans(file).count > MAX_SCANS)
+        trap.refuse(TOO_MANY_SCANS);
 }
 
 unsigned reductionFor(QSize stored, QSize atLeast)
@@ -134,6 +153,7 @@ QImage Reader::readPixels(QSize atLeast)
 
     MallocBuffer<unsigned> profile;
     const bool started = trap.attempt([&] {
+        judge(trap, _file);
         jpeg_read_icc_profile(&codec, &profile.data, &profile.size);
         trap.num_warnings = 0; // Oddities of the header do not make the picture a damaged one.
         jpeg_start_decompress(&codec);

@@ -4,10 +4,13 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zepta {
 namespace {
@@ -32,6 +35,58 @@ QByteArray fileOf(const QImage& image, const QByteArray& format, bool progressiv
     EXPECT_TRUE(writer.write(image)) << format.data();
     return buffer.data();
 }
+
+/// The file with other dimensions in its frame header, and the same data.
+QByteArray claiming(QByteArray jpeg, QSize size)
+{
+    for (const char* frame : {"\xFF\xC0", "\xFF\xC2"}) {
+        if (const qsizetype at = jpeg.indexOf(frame); at >= 0) {
+            const char dimensions[] = {static_cast<char>(size.height() >> 8), static_cast<char>(size.height()),
+                                       static_cast<char>(size.width() >> 8), static_cast<char>(size.width())};
+            return jpeg.replace(at + 5, 4, dimensions, 4);
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+struct MemoryPeaks {
+    qint64 residentMb = 0;
+    /// Memory taken, whether or not it was touched. It cannot be reset, so a rise shows only past the highest yet.
+    qint64 addressSpaceMb = 0;
+
+    MemoryPeaks operator-(const MemoryPeaks& other) const
+    {
+        return {residentMb - other.residentMb, addressSpaceMb - other.addressSpaceMb};
+    }
+};
+
+MemoryPeaks memoryPeaks()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    const QByteArray text = status.readAll();
+    const auto megabytes = [&](QByteArrayView field) {
+        const qsizetype at = text.indexOf(field) + field.size();
+        return text.mid(at, text.indexOf('\n', at) - at).trimmed().split(' ').first().toLongLong() / 1024;
+    };
+    return {megabytes("VmHWM:"), megabytes("VmPeak:")};
+}
+
+/// How far the peaks rise while `work` runs, the resident one counted from what the process holds now.
+MemoryPeaks peakRise(const std::function<void()>& work)
+{
+    QFile reset("/proc/self/clear_refs");
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    reset.close();
+    const MemoryPeaks before = memoryPeaks();
+    work();
+    return memoryPeaks() - before;
+}
+
+/// Well below the frames of the files that are refused.
+constexpr qint64 LITTLE_MB = 32;
 
 int distance(QRgb a, QRgb b)
 {
@@ -95,6 +150,21 @@ TEST(ImageCodec, DamagedScanDataStillGivesAPicture)
     file.replace(file.size() - 300, 40, QByteArray(40, '\0'));
     EXPECT_EQ(decodeImage(file).image.size(), QSize(256, 256));
     EXPECT_TRUE(decodeImage(file.chopped(400)).damaged);
+}
+
+TEST(ImageCodec, MoreScansThanEncodersWriteAreRefusedBeforeTheyTakeMemory)
+{
+    const QByteArray tenScans = fileOf(twoHalves(), "jpeg", true);
+    ASSERT_EQ(tenScans.count("\xFF\xDA"), 10);
+    const QByteArray lastScan = tenScans.chopped(2).mid(tenScans.lastIndexOf("\xFF\xDA"));
+    const auto withScans = [&](int count) { return tenScans.chopped(2) + lastScan.repeated(count - 10) + "\xFF\xD9"; };
+
+    EXPECT_TRUE(decodeJpeg(withScans(24)));
+    EXPECT_FALSE(decodeJpeg(withScans(25)));
+    const QByteArray giant = claiming(withScans(25), {10'000, 10'000});
+    const MemoryPeaks rise = peakRise([&] { EXPECT_FALSE(decodeJpeg(giant)); });
+    EXPECT_LT(rise.residentMb, LITTLE_MB);
+    EXPECT_LT(rise.addressSpaceMb, LITTLE_MB);
 }
 
 TEST(ImageCodec, HostileFilesGiveAnError)

@@ -123,7 +123,7 @@ DecodedImage decodeImage(const QByteArray& file, const DecodeOptions& options)
 
 DecodedImage decodeJpeg(const QByteArray& file, const DecodeOptions& options)
 {
-    libjpeg::Reader reader(file);
+    libjpeg::Reader reader(file, options.strict);
     const std::optional<QSize> size = reader.readHeader();
     if (!size)
         return failure(reader.error());

@@ -13,6 +13,9 @@ struct DecodeOptions {
     qint64 maxPixels = 120'000'000;
     /// A picture larger than this box is reduced to fit it, which for a JPEG is much faster than a full decode.
     QSize fitWithin = {};
+    /// Refuses a JPEG whose scan data is corrupt or cut short, where possible on its length before decoding, otherwise
+    /// at the first fault. For files from strangers, which are worth nothing unless whole.
+    bool strict = false;
 };
 
 struct DecodedImage {
@@ -20,7 +23,8 @@ struct DecodedImage {
     QImage image = {};
     /// The size in the file, whatever reduction was asked for.
     QSize storedSize = {};
-    /// A JPEG whose scan data is corrupt or cut short still gives a picture, marked by this flag.
+    /// Unless decoded strictly, a JPEG whose scan data is corrupt or cut short still gives a picture, marked by this
+    /// flag.
     bool damaged = false;
     QString error = {};
 

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <bit>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 #include <jpeglib.h>
 // The error codes depend on the configuration that jpeglib.h reads.
@@ -33,6 +35,14 @@ struct ErrorTrap : jpeg_error_mgr {
     {
         jpeg_std_error(this);
         output_message = [](j_common_ptr) {};
+        emit_message = [](j_common_ptr codec, int level) {
+            auto* trap = static_cast<ErrorTrap*>(codec->err);
+            if (level >= 0)
+                return; // A trace, not a warning.
+            ++trap->num_warnings;
+            if (trap->damageIsFatal)
+                trap->error_exit(codec);
+        };
         error_exit = [](j_common_ptr codec) {
             auto* trap = static_cast<ErrorTrap*>(codec->err);
             trap->format_message(codec, trap->message.data());
@@ -57,6 +67,8 @@ struct ErrorTrap : jpeg_error_mgr {
         return true;
     }
 
+    /// Set, a warning that the data is corrupt or ends too soon stops the decoding at once.
+    bool damageIsFatal = false;
     std::jmp_buf exit{};
     std::array<char, JMSG_LENGTH_MAX> message{};
 };
@@ -70,11 +82,29 @@ void limitScans(j_common_ptr codec)
         static_cast<ErrorTrap*>(codec->err)->refuse(TOO_MANY_SCANS);
 }
 
-/// Refuses, before any pixel memory is taken, a file with more scans than encoders write.
-void judge(ErrorTrap& trap, QByteArrayView file)
+/// Huffman coding spends at least a bit on each block of each component in the scan that brings its first value.
+qint64 leastCodedBytes(const jpeg_decompress_struct& codec)
 {
-    if (measureScans(file).count > MAX_SCANS)
+    qint64 blocks = 0;
+    for (const jpeg_component_info& component : std::span(codec.comp_info, codec.num_components))
+        blocks += qint64{component.width_in_blocks} * component.height_in_blocks;
+    return blocks / CHAR_BIT;
+}
+
+/// Refuses, before any pixel memory is taken, a file with more scans than encoders write, or, in strict mode, one whose
+/// data cannot fill the frame that its header claims. Arithmetic coding can pack a frame into a few bytes, so its
+/// length tells nothing, and strict mode refuses it.
+void judge(const jpeg_decompress_struct& codec, ErrorTrap& trap, QByteArrayView file, bool strict)
+{
+    const JpegScans scans = measureScans(file);
+    if (scans.count > MAX_SCANS)
         trap.refuse(TOO_MANY_SCANS);
+    if (!strict)
+        return;
+    if (codec.arith_code)
+        trap.refuse("Arithmetic coding is not accepted");
+    if (scans.codedBytes < leastCodedBytes(codec))
+        trap.refuse("The picture's data ends before its frame is full");
 }
 
 unsigned reductionFor(QSize stored, QSize atLeast)
@@ -117,7 +147,7 @@ struct Reader::State {
     jpeg_decompress_struct codec{};
 };
 
-Reader::Reader(const QByteArray& file) : _file(file), _state(std::make_unique<State>()) {}
+Reader::Reader(const QByteArray& file, bool strict) : _file(file), _strict(strict), _state(std::make_unique<State>()) {}
 
 Reader::~Reader()
 {
@@ -153,9 +183,10 @@ QImage Reader::readPixels(QSize atLeast)
 
     MallocBuffer<unsigned> profile;
     const bool started = trap.attempt([&] {
-        judge(trap, _file);
+        judge(codec, trap, _file, _strict);
         jpeg_read_icc_profile(&codec, &profile.data, &profile.size);
         trap.num_warnings = 0; // Oddities of the header do not make the picture a damaged one.
+        trap.damageIsFatal = _strict;
         jpeg_start_decompress(&codec);
     });
     if (!started)

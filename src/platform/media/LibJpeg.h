@@ -12,8 +12,9 @@ namespace zepta::libjpeg {
 
 class Reader {
 public:
-    /// `file` must outlive the reader.
-    explicit Reader(const QByteArray& file);
+    /// `file` must outlive the reader. A strict reader refuses a picture that it cannot decode whole, rather than
+    /// marking it as damaged.
+    Reader(const QByteArray& file, bool strict);
     ~Reader();
 
     std::optional<QSize> readHeader();
@@ -28,6 +29,7 @@ public:
 private:
     struct State;
     const QByteArray& _file;
+    bool _strict;
     std::unique_ptr<State> _state;
 };
 

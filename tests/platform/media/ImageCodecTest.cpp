@@ -7,10 +7,15 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+
+#include <jpeglib.h>
 
 namespace zepta {
 namespace {
@@ -34,6 +39,35 @@ QByteArray fileOf(const QImage& image, const QByteArray& format, bool progressiv
     writer.setProgressiveScanWrite(progressive);
     EXPECT_TRUE(writer.write(image)) << format.data();
     return buffer.data();
+}
+
+/// For files that neither the codec's writer nor Qt's make: libjpeg's settings are changed by `adjust`.
+QByteArray libjpegFile(const QImage& image, const std::function<void(jpeg_compress_struct&)>& adjust)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct codec{};
+    jpeg_error_mgr errors{};
+    codec.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&codec);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&codec, &data, &size);
+    codec.image_width = rgb.width();
+    codec.image_height = rgb.height();
+    codec.input_components = 3;
+    codec.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&codec);
+    adjust(codec);
+    jpeg_start_compress(&codec, TRUE);
+    while (codec.next_scanline < codec.image_height) {
+        auto* row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(codec.next_scanline)));
+        jpeg_write_scanlines(&codec, &row, 1);
+    }
+    jpeg_finish_compress(&codec);
+    jpeg_destroy_compress(&codec);
+    const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    std::free(data);
+    return file;
 }
 
 /// The file with other dimensions in its frame header, and the same data.
@@ -165,6 +199,65 @@ TEST(ImageCodec, MoreScansThanEncodersWriteAreRefusedBeforeTheyTakeMemory)
     const MemoryPeaks rise = peakRise([&] { EXPECT_FALSE(decodeJpeg(giant)); });
     EXPECT_LT(rise.residentMb, LITTLE_MB);
     EXPECT_LT(rise.addressSpaceMb, LITTLE_MB);
+}
+
+TEST(ImageCodec, StrictDecodingTakesEverySoundFile)
+{
+    // A flat picture whose first scan spends a bit on each block, with nothing to refine: the least a sound file holds.
+    static const jpeg_scan_info leanScans[] = {
+        {3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}};
+    const QSize large(1024, 512);
+    const QByteArray lean = libjpegFile(twoHalves(large), [](jpeg_compress_struct& codec) {
+        codec.scan_info = leanScans;
+        codec.num_scans = std::size(leanScans);
+    });
+
+    const std::tuple<const char*, QByteArray, QSize> files[] = {
+        {"own", withExif(encodeJpeg(twoHalves(), 90), 6), {64, 32}},
+        {"progressive", fileOf(twoHalves(), "jpeg", true), {64, 32}},
+        {"lean", lean, large},
+    };
+    for (const auto& [what, file, size] : files) {
+        SCOPED_TRACE(what);
+        expectTwoHalves(decodeJpeg(file, {.strict = true}), size);
+    }
+}
+
+TEST(ImageCodec, StrictDecodingRefusesHeadersThatClaimMoreThanTheirDataCanHoldBeforeTakingMemory)
+{
+    const QSize giant(10'000, 10'000);
+    QImage noise(64, 64, QImage::Format_RGB32);
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(noise.bits()), noise.sizeInBytes() / 4);
+    const QByteArray arithmetic = libjpegFile(noise, [](jpeg_compress_struct& codec) { codec.arith_code = TRUE; });
+
+    const std::pair<const char*, QByteArray> files[] = {
+        // First, since it would take less address space than the baseline one, whose peak would hide it.
+        {"progressive", claiming(fileOf(twoHalves(), "jpeg", true), giant)},
+        {"baseline", claiming(encodeJpeg(twoHalves()), giant)},
+        // Whole, but its length tells nothing of what it holds.
+        {"arithmetic coding", arithmetic},
+    };
+    for (const auto& [what, file] : files) {
+        SCOPED_TRACE(what);
+        const MemoryPeaks rise = peakRise([&] {
+            const DecodedImage decoded = decodeJpeg(file, {.strict = true});
+            EXPECT_FALSE(decoded);
+            EXPECT_FALSE(decoded.error.isEmpty());
+        });
+        EXPECT_LT(rise.residentMb, LITTLE_MB);
+        EXPECT_LT(rise.addressSpaceMb, LITTLE_MB);
+    }
+    const DecodedImage loose = decodeJpeg(arithmetic);
+    EXPECT_TRUE(loose && !loose.damaged) << qPrintable(loose.error);
+}
+
+TEST(ImageCodec, StrictDecodingStopsWhereTheDataEnds)
+{
+    // Enough data for a quarter of the frame, more than the least that its header calls for.
+    const QByteArray flat = encodeJpeg(twoHalves({4000, 4000}), 90);
+    const QByteArray cut = flat.first(flat.size() / 4);
+    const MemoryPeaks rise = peakRise([&] { EXPECT_FALSE(decodeJpeg(cut, {.strict = true})); });
+    EXPECT_LT(rise.residentMb, LITTLE_MB);
 }
 
 TEST(ImageCodec, HostileFilesGiveAnError)

@@ -59,7 +59,7 @@ Reply Uploads::receive(const Request& request)
 
     _decoders.acquire();
     const auto release = qScopeGuard([this] { _decoders.release(); });
-    const DecodedImage decoded = decodeJpeg(request.fields["Filedata"]);
+    const DecodedImage decoded = decodeJpeg(request.fields["Filedata"], {.strict = true});
     if (!decoded)
         return Reply::refusal(Status::badRequest, "The file is no usable JPEG picture: " + decoded.error);
     if (decoded.damaged)

@@ -7,7 +7,16 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
 
+#include <QFile>
+
+#include <atomic>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace zepta {
 namespace {
@@ -96,6 +105,18 @@ void SiteProcess::start()
     _url = _process.readLine().trimmed().split(' ').last();
 }
 
+qint64 SiteProcess::peakMemory() const
+{
+    QFile status(QString("/proc/%1/status").arg(_process.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
 SiteProcess::Response SiteProcess::get(QString address, const Fields& query, const Fields& headers) const
 {
     address.remove(_url);
@@ -108,6 +129,14 @@ SiteProcess::Response SiteProcess::post(const QString& path, const QByteArray& b
 {
     return toResponse(client(_url).Post(path.toStdString(), toHeaders(headers), body.toStdString(),
                                         "application/x-www-form-urlencoded"));
+}
+
+SiteProcess::Response SiteProcess::postParts(const QString& path, const Fields& fields) const
+{
+    httplib::MultipartFormDataItems parts;
+    for (const auto& [name, value] : fields.asKeyValueRange())
+        parts.push_back({name.toStdString(), value.toStdString(), "", ""});
+    return toResponse(client(_url).Post(path.toStdString(), parts));
 }
 
 SiteProcess::Response SiteProcess::postForm(const QString& path, const Fields& fields) const
@@ -166,6 +195,79 @@ std::vector<SiteProcess::Order> SiteProcess::orders() const
     while (rows.executeStep())
         orders.push_back({text(0), text(1), text(2), text(3), text(4)});
     return orders;
+}
+
+struct SiteProcess::Trickle::Sender {
+    sockaddr_in address{};
+    std::vector<int> sockets;
+    std::atomic<int> dropped = 0;
+    std::jthread thread;
+
+    /// Sends the first byte at once, lest the site drop the connection as idle.
+    int connect() const
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            send(socket, REQUEST.data(), 1, MSG_NOSIGNAL) != 1) {
+            close(socket);
+            return -1;
+        }
+        return socket;
+    }
+
+    /// An answer, such as a refusal, counts as dropping the connection too.
+    static bool isDropped(int socket)
+    {
+        char byte = 0;
+        const ssize_t got = recv(socket, &byte, 1, MSG_DONTWAIT);
+        return got >= 0 || errno != EAGAIN;
+    }
+
+    inline static const std::string REQUEST = "GET / HTTP/1.1\r\nX-Slow: ";
+};
+
+SiteProcess::Trickle::Trickle(const SiteProcess& site, int connections, std::chrono::milliseconds pause, bool sustained)
+    : _sender(std::make_unique<Sender>())
+{
+    _sender->address = {.sin_family = AF_INET, .sin_port = htons(QUrl(site.url()).port())};
+    _sender->address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < connections; ++i)
+        _sender->sockets.push_back(_sender->connect());
+
+    _sender->thread = std::jthread([sender = _sender.get(), pause, sustained](const std::stop_token& stop) {
+        std::vector<size_t> sent(sender->sockets.size(), 1);
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(pause);
+            for (size_t i = 0; i < sender->sockets.size(); ++i) {
+                int& socket = sender->sockets[i];
+                if (socket < 0)
+                    continue;
+                const char byte = sent[i] < Sender::REQUEST.size() ? Sender::REQUEST[sent[i]] : 'a';
+                if (!Sender::isDropped(socket) && send(socket, &byte, 1, MSG_NOSIGNAL) == 1) {
+                    ++sent[i];
+                    continue;
+                }
+                close(socket);
+                ++sender->dropped;
+                socket = sustained ? sender->connect() : -1;
+                sent[i] = 1;
+            }
+        }
+    });
+}
+
+SiteProcess::Trickle::~Trickle()
+{
+    _sender->thread = {};
+    for (const int socket : _sender->sockets) {
+        if (socket >= 0)
+            close(socket);
+    }
+}
+
+int SiteProcess::Trickle::dropped() const
+{
+    return _sender->dropped;
 }
 
 } // namespace zepta

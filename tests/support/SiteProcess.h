@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -60,11 +62,14 @@ public:
     void kill();
     /// Starts the site again, with the same address and data.
     void start();
+    /// The site's peak resident memory so far, in bytes.
+    qint64 peakMemory() const;
 
     // Requests block, follow no redirects and may come from any thread. An address is a path or a URL of this site.
     Response get(QString address, const Fields& query = {}, const Fields& headers = {}) const;
     Response post(const QString& path, const QByteArray& body, const Fields& headers = {}) const;
     Response postForm(const QString& path, const Fields& fields) const;
+    Response postParts(const QString& path, const Fields& fields) const;
 
     QJsonValue upload(const QByteArray& file, const QString& effect = "space") const;
     /// Uploads the file and submits it to the gallery; `fields` replace those of the form. Answers the reply.
@@ -75,6 +80,21 @@ public:
     /// The listed submissions, oldest first.
     std::vector<Submission> gallery() const;
     std::vector<Order> orders() const;
+
+    /// Connections that send a request's headers a byte at a time, as an attacker does. A sustained attack replaces
+    /// each connection that the site drops.
+    class Trickle {
+    public:
+        Trickle(const SiteProcess& site, int connections, std::chrono::milliseconds pause, bool sustained = false);
+        ~Trickle();
+
+        /// How many connections the site has dropped so far.
+        int dropped() const;
+
+    private:
+        struct Sender;
+        std::unique_ptr<Sender> _sender;
+    };
 
 private:
     QTemporaryDir _folder;

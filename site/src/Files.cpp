@@ -5,6 +5,10 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zepta::site {
 namespace {
 
@@ -16,12 +20,37 @@ namespace {
 
 } // namespace
 
-QByteArray readFile(const QString& path)
+std::optional<QByteArray> readRegularFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The compiled-in files are never links.
+    if (path.startsWith(':')) {
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    }
+    // Without O_NONBLOCK, a pipe of that name would hold the thread.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (handle < 0 || fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (handle >= 0)
+            close(handle);
+        return std::nullopt;
+    }
+    if (!file.open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle))
         fail("read", file);
-    return file.readAll();
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        fail("read", file);
+    return content;
+}
+
+QByteArray readFile(const QString& path)
+{
+    auto content = readRegularFile(path);
+    if (!content)
+        throw std::runtime_error("cannot read " + path.toStdString() + ": there is no regular file");
+    return *std::move(content);
 }
 
 void writeFile(const QString& path, const QByteArray& content)

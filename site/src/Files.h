@@ -4,8 +4,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace zepta::site {
 
+/// Follows no link, so that a link named like a file of the site cannot serve what it points to.
+/// Empty when `path` is no regular file; throws when one cannot be read.
+std::optional<QByteArray> readRegularFile(const QString& path);
+/// Like readRegularFile, but throws when `path` is no regular file.
 QByteArray readFile(const QString& path);
 
 /// Leaves either the whole file or none.

@@ -23,10 +23,10 @@ Reply Reply::file(const QString& path)
         {"css", "text/css"}, {"js", "text/javascript"}, {"jpg", "image/jpeg"},
         {"otf", "font/otf"}, {"png", "image/png"},      {"svg", "image/svg+xml"},
     };
-    const QFileInfo file(path);
-    if (!file.isFile())
+    auto body = readRegularFile(path);
+    if (!body)
         return notFound();
-    return {.type = TYPES.value(file.suffix()), .body = readFile(path)};
+    return {.type = TYPES.value(QFileInfo(path).suffix()), .body = *std::move(body)};
 }
 
 } // namespace zepta::site

@@ -56,5 +56,23 @@ TEST_F(SiteProgram, ServesNothingButItsOwnFilesAndOutlivesHostileRequests)
     EXPECT_EQ(site.get("/").status, 200);
 }
 
+TEST_F(SiteProgram, ServesNoLinks)
+{
+    const std::pair<QString, QByteArray> links[] = {
+        {"pictures/" + QString(32, 'a') + "-full.jpg", plainJpeg()},
+        {"products.json", R"([{"nid": 101, "title": "Secret", "price": 1}])"},
+    };
+    for (const auto& [name, content] : links) {
+        const QString target = site.dataPath("outside-" + name.section('/', -1));
+        QFile::remove(site.dataPath(name));
+        ASSERT_TRUE(QFile::link(target, site.dataPath(name)));
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+
+    EXPECT_EQ(site.get("/" + links[0].first).status, 404);
+    EXPECT_EQ(site.get("/app/php/ProductsController.php").status, 500);
+}
+
 } // namespace
 } // namespace zepta

@@ -68,11 +68,15 @@ Reply Gallery::submit(const Request& request)
     const QString type = request.text("submissionType");
     const QString fid = request.text("fid");
     const QString user = request.text("email");
+    const QString guid = request.text("guid");
     const QString fileName = request.text("file_name");
     if (type != FOR_THE_GALLERY && type != FOR_A_PURCHASE)
         return Reply::refusal(Status::badRequest, "The submissionType must be 5 or 6.");
     if (!isUserName(user))
         return Reply::refusal(Status::badRequest, "The email is missing or too long.");
+    // The guid stands in for a user name, and is looked up as one.
+    if (!guid.isEmpty() && !isUserName(guid))
+        return Reply::refusal(Status::badRequest, "The guid is too long.");
     if (fileName.isEmpty() || fileName.size() > MAX_FILE_NAME_LENGTH)
         return Reply::refusal(Status::badRequest, "The file_name is missing or too long.");
     const auto upload =
@@ -84,7 +88,7 @@ Reply Gallery::submit(const Request& request)
     _database.run(R"(INSERT INTO submissions (number, page, fid, type, user, guid, file_name)
                      VALUES (iif(?, (SELECT ifnull(max(number), 0) + 1 FROM submissions), NULL), ?, ?, ?, ?, ?, ?)
                      ON CONFLICT (fid, type) DO NOTHING)",
-                  {type == FOR_THE_GALLERY, randomKey(), fid, type, user, request.text("guid"), fileName});
+                  {type == FOR_THE_GALLERY, randomKey(), fid, type, user, guid, fileName});
     const Row stored = _database.run("SELECT page, nid FROM submissions WHERE fid = ? AND type = ?", {fid, type})[0];
 
     return Reply::json(QJsonObject{{"result", "success"},

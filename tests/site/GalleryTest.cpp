@@ -101,9 +101,10 @@ TEST_F(SiteGallery, RefusesBadSubmissionsInTheReplysOwnForm)
 {
     const QString fid = site.upload(plainJpeg())["fid"].toString();
     const SiteProcess::Fields faults[] = {
-        {{"fid", "' OR '1'='1"}},  {{"fid", site.upload(plainJpeg(), "product_snapshot")["fid"].toString()}},
-        {{"submissionType", "7"}}, {{"email", ""}},
-        {{"file_name", ""}},       {{"devicetype", QString(100'000, 'x')}},
+        {{"fid", "' OR '1'='1"}},      {{"fid", site.upload(plainJpeg(), "product_snapshot")["fid"].toString()}},
+        {{"submissionType", "7"}},     {{"email", ""}},
+        {{"file_name", ""}},           {{"devicetype", QString(100'000, 'x')}},
+        {{"guid", QString(321, 'g')}},
     };
     for (const auto& fault : faults)
         EXPECT_EQ(site.submitUpload(fid, fault)["errorcode"], "bad_request") << fault.firstKey().toStdString();

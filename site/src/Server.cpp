@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "Connection.h"
 #include "Page.h"
 
 #include <QJsonObject>
@@ -13,7 +14,19 @@ using Outcome = httplib::Server::HandlerResponse;
 
 constexpr size_t MAX_BODY_BYTES = size_t{64} << 20;
 constexpr size_t THREADS = 48;
-constexpr time_t IDLE_SECONDS = 1;
+
+/// Serves one request on each connection, which then is closed: an open connection would hold a thread and delay
+/// the shutdown. The library's own connections know only a timeout for each read.
+class Http : public httplib::Server {
+    bool process_and_close_socket(int socket) override
+    {
+        Connection connection(socket);
+        bool closed = true;
+        return process_request(connection, true, closed, [&connection](httplib::Request& in) {
+            connection.headersRead(in.get_header_value<uint64_t>("Content-Length"));
+        });
+    }
+};
 
 Request toRequest(const httplib::Request& in)
 {
@@ -106,11 +119,10 @@ Reply pageError(Status status, const QString& problem)
     return reply;
 }
 
-Server::Server() : _http(std::make_unique<httplib::Server>())
+Server::Server() : _http(std::make_unique<Http>())
 {
     _http->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
-    // An open connection holds a thread and delays the shutdown, so none is kept.
-    _http->set_keep_alive_max_count(1).set_keep_alive_timeout(IDLE_SECONDS).set_tcp_nodelay(true);
+    _http->set_tcp_nodelay(true);
     _http->set_payload_max_length(MAX_BODY_BYTES).set_pre_routing_handler(beforeRouting);
     // Unlisted addresses are secrets, and the checkout's holds an e-mail address.
     _http->set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Referrer-Policy", "no-referrer"}});

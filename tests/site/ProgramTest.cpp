@@ -2,8 +2,13 @@
 
 #include <QUrl>
 
+#include <chrono>
+#include <thread>
+
 namespace zepta {
 namespace {
+
+using namespace std::chrono_literals;
 
 using SiteProgram = SiteFixture;
 
@@ -72,6 +77,21 @@ TEST_F(SiteProgram, ServesNoLinks)
 
     EXPECT_EQ(site.get("/" + links[0].first).status, 404);
     EXPECT_EQ(site.get("/app/php/ProductsController.php").status, 500);
+}
+
+TEST_F(SiteProgram, DropsClientsThatTrickleTheirHeadersAndServesTheOthers)
+{
+    // More than the site has threads.
+    constexpr int TRICKLING = 60;
+    const SiteProcess::Trickle attack(site, TRICKLING, 100ms);
+    std::this_thread::sleep_for(100ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(site.get("/").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    while (attack.dropped() < TRICKLING && std::chrono::steady_clock::now() - start < 10s)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(attack.dropped(), TRICKLING);
 }
 
 } // namespace

@@ -1,0 +1,170 @@
+#include "Connection.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace zepta::site {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A client on this computer or the proxy in front sends its request line and headers at once. The slowest
+// client may take this long from its connection on, and then is dropped.
+constexpr auto HEADERS_TIME = 1s;
+constexpr uint64_t MAX_HEADER_BYTES = 64 << 10;
+// The body and the reply may each take this long, plus a second for every megabyte.
+constexpr auto TRANSFER_GRACE = 1s;
+constexpr double BYTES_PER_SECOND = 1 << 20;
+constexpr auto DISCARD_TIME = 1s;
+
+std::string address(const sockaddr_storage& address)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* ip = address.ss_family == AF_INET6
+                         ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(address).sin6_addr)
+                         : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(address).sin_addr);
+    inet_ntop(address.ss_family, ip, text, sizeof text);
+    return text;
+}
+
+int port(const sockaddr_storage& address)
+{
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
+} // namespace
+
+Connection::Connection(int socket) : _socket(socket) {}
+
+Connection::~Connection()
+{
+    discardUnreadBody();
+    shutdown(_socket, SHUT_RDWR);
+    close(_socket);
+}
+
+void Connection::headersRead(uint64_t declaredBody)
+{
+    _headerBytes = _received - (_end - _start);
+    _declaredBody = declaredBody;
+    enter(Phase::body);
+}
+
+void Connection::enter(Phase phase)
+{
+    if (_phase == phase)
+        return;
+    _phase = phase;
+    _phaseStart = Clock::now();
+    _phaseBytes = 0;
+}
+
+Connection::Clock::time_point Connection::deadline() const
+{
+    if (_phase == Phase::headers)
+        return _phaseStart + HEADERS_TIME;
+    if (_phase == Phase::discard)
+        return _phaseStart + DISCARD_TIME;
+    const std::chrono::duration<double> allowance(_phaseBytes / BYTES_PER_SECOND);
+    return _phaseStart + TRANSFER_GRACE + std::chrono::duration_cast<Clock::duration>(allowance);
+}
+
+bool Connection::await(short events) const
+{
+    pollfd ready{.fd = _socket, .events = events, .revents = 0};
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline() - Clock::now());
+        const int result = poll(&ready, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+        if (result >= 0 || errno != EINTR)
+            return result > 0;
+    }
+}
+
+ssize_t Connection::transfer(const std::function<ssize_t()>& call, short events) const
+{
+    for (;;) {
+        if (!await(events))
+            return -1;
+        const ssize_t done = call();
+        if (done >= 0 || errno != EAGAIN)
+            return done;
+    }
+}
+
+bool Connection::is_readable() const
+{
+    return _start < _end || await(POLLIN);
+}
+
+bool Connection::is_writable() const
+{
+    return await(POLLOUT);
+}
+
+ssize_t Connection::read(char* data, size_t size)
+{
+    if (_start == _end) {
+        const ssize_t got = transfer([this] { return recv(_socket, _buffer, sizeof _buffer, MSG_DONTWAIT); }, POLLIN);
+        if (got <= 0)
+            return got;
+        _received += got;
+        _phaseBytes += got;
+        if (_phase == Phase::headers && _received > MAX_HEADER_BYTES)
+            return -1;
+        _start = 0;
+        _end = got;
+    }
+    const size_t taken = std::min(size, _end - _start);
+    std::memcpy(data, _buffer + _start, taken);
+    _start += taken;
+    return static_cast<ssize_t>(taken);
+}
+
+ssize_t Connection::write(const char* data, size_t size)
+{
+    enter(Phase::reply);
+    const ssize_t sent = transfer([&] { return send(_socket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT); }, POLLOUT);
+    if (sent > 0)
+        _phaseBytes += sent;
+    return sent;
+}
+
+void Connection::discardUnreadBody()
+{
+    if (_received - _headerBytes >= _declaredBody)
+        return;
+    shutdown(_socket, SHUT_WR);
+    enter(Phase::discard);
+    while (_received - _headerBytes < _declaredBody) {
+        const ssize_t got = transfer([this] { return recv(_socket, _buffer, sizeof _buffer, MSG_DONTWAIT); }, POLLIN);
+        if (got <= 0)
+            return;
+        _received += got;
+    }
+}
+
+void Connection::get_remote_ip_and_port(std::string& ip, int& port) const
+{
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    getpeername(_socket, reinterpret_cast<sockaddr*>(&peer), &length);
+    ip = address(peer);
+    port = site::port(peer);
+}
+
+void Connection::get_local_ip_and_port(std::string& ip, int& port) const
+{
+    sockaddr_storage own{};
+    socklen_t length = sizeof own;
+    getsockname(_socket, reinterpret_cast<sockaddr*>(&own), &length);
+    ip = address(own);
+    port = site::port(own);
+}
+
+} // namespace zepta::site

@@ -10,6 +10,8 @@ namespace {
 // The app knows the end of a checkout by these two addresses.
 constexpr const char* RESULT_PATH = "/app/php/paypal/DoExpressCheckoutPayment.php";
 constexpr const char* ERROR_PATH = "/app/php/paypal/APIError.php";
+/// Far more than the few short fields of the order page's form.
+constexpr qint64 MAX_BODY_BYTES = 16 << 10;
 
 Reply failure(const QString& reason)
 {
@@ -54,7 +56,7 @@ Checkout::Checkout(Server& server, Database& database, const Addresses& addresse
 {
     server.get("/app/php/paypal/startPayment.php", checkoutError,
                std::bind_front(&Checkout::withOrder, this, &Checkout::orderPage));
-    server.post("/app/php/paypal/confirmPayment.php", checkoutError,
+    server.post("/app/php/paypal/confirmPayment.php", checkoutError, MAX_BODY_BYTES,
                 std::bind_front(&Checkout::withOrder, this, &Checkout::place));
     server.get(RESULT_PATH, checkoutError, std::bind_front(&Checkout::receipt, this));
     server.get(ERROR_PATH, pageError, errorPage);

@@ -17,6 +17,8 @@ const QString FOR_A_PURCHASE = "6";
 constexpr uint DEFAULT_LIMIT = 20;
 constexpr uint MAX_LIMIT = 100;
 constexpr int MAX_FILE_NAME_LENGTH = 255;
+/// Far more than the app sends. As a plain form, the library takes no more than 8 KB anyway.
+constexpr qint64 MAX_BODY_BYTES = 16 << 10;
 
 /// Empty when the field holds anything but a whole number from 0 on.
 std::optional<qint64> wholeNumber(const Request& request, const QString& field, uint fallback)
@@ -33,7 +35,7 @@ std::optional<qint64> wholeNumber(const Request& request, const QString& field, 
 Gallery::Gallery(Server& server, Database& database, const Addresses& addresses)
     : _database(database), _addresses(addresses)
 {
-    server.post("/app/php/write_db_drupal_with_url_reply.php", submissionError,
+    server.post("/app/php/write_db_drupal_with_url_reply.php", submissionError, MAX_BODY_BYTES,
                 std::bind_front(&Gallery::submit, this));
     server.get("/gallery/rest/views/webgallery_info.json", jsonError, [this](const Request&) {
         return Reply::json(QJsonArray{QJsonObject{{"count", count()}}});

@@ -12,7 +12,6 @@ namespace {
 
 using Outcome = httplib::Server::HandlerResponse;
 
-constexpr size_t MAX_BODY_BYTES = size_t{64} << 20;
 constexpr size_t THREADS = 48;
 
 /// Serves one request on each connection, which then is closed: an open connection would hold a thread and delay
@@ -50,10 +49,10 @@ void send(const Reply& reply, httplib::Response& out)
         out.set_content(reply.body.constData(), reply.body.size(), reply.type.toStdString());
 }
 
-Reply answer(const Server::Handler& handler, const httplib::Request& in)
+Reply answer(const std::function<Reply()>& work)
 {
     try {
-        return handler(toRequest(in));
+        return work();
     } catch (const std::exception& failure) {
         qWarning("zepta-site: %s", failure.what());
         return Reply::refusal(Status::serverError, "The site has a problem of its own. Please try again later.");
@@ -63,7 +62,7 @@ Reply answer(const Server::Handler& handler, const httplib::Request& in)
 httplib::Server::Handler route(ErrorForm form, Server::Handler handler)
 {
     return [form, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-        const Reply reply = answer(handler, in);
+        const Reply reply = answer([&] { return handler(toRequest(in)); });
         send(reply.problem.isEmpty() ? reply : form(reply.status, reply.problem), out);
     };
 }
@@ -74,21 +73,17 @@ void ignoreRanges(const httplib::Request& in)
     const_cast<httplib::Request&>(in).ranges.clear();
 }
 
-/// The library holds a body to the size limit only if it is plain and its length is declared.
-bool isUnbounded(const httplib::Request& in)
+/// The library reads no body of these.
+bool takesNoBody(const httplib::Request& in)
 {
-    const bool hasBody = in.method != "GET" && in.method != "HEAD";
-    const bool encoded = in.has_header("Transfer-Encoding") || in.has_header("Content-Encoding");
-    return hasBody && (encoded || !in.has_header("Content-Length"));
+    return in.method == "GET" || in.method == "HEAD";
 }
 
-Outcome beforeRouting(const httplib::Request& in, httplib::Response& out)
+/// A body can be measured before it is read only if it is plain and its length is declared.
+bool isUnbounded(const httplib::Request& in)
 {
-    ignoreRanges(in);
-    if (!isUnbounded(in))
-        return Outcome::Unhandled;
-    out.status = static_cast<int>(Status::lengthRequired);
-    return Outcome::Handled;
+    const bool encoded = in.has_header("Transfer-Encoding") || in.has_header("Content-Encoding");
+    return encoded || !in.has_header("Content-Length");
 }
 
 QString describe(Status status)
@@ -123,14 +118,17 @@ Server::Server() : _http(std::make_unique<Http>())
 {
     _http->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
     _http->set_tcp_nodelay(true);
-    _http->set_payload_max_length(MAX_BODY_BYTES).set_pre_routing_handler(beforeRouting);
+    _http->set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
+        return refusesEarly(in, out) ? Outcome::Handled : Outcome::Unhandled;
+    });
     // Unlisted addresses are secrets, and the checkout's holds an e-mail address.
     _http->set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Referrer-Policy", "no-referrer"}});
     _http->set_error_handler(httplib::Server::Handler([this](const httplib::Request& in, httplib::Response& out) {
         if (!out.body.empty())
             return;
         const auto status = static_cast<Status>(out.status);
-        send(_postForms.value(QString::fromStdString(in.path), pageError)(status, describe(status)), out);
+        const ErrorForm form = _posts.value(QString::fromStdString(in.path), {pageError, 0}).form;
+        send(form(status, describe(status)), out);
     }));
 }
 
@@ -141,10 +139,28 @@ void Server::get(const char* pattern, ErrorForm form, Handler handler)
     _http->Get(pattern, route(form, std::move(handler)));
 }
 
-void Server::post(const char* path, ErrorForm form, Handler handler)
+void Server::post(const char* path, ErrorForm form, qint64 maxBody, Handler handler)
 {
-    _postForms.insert(path, form);
+    _posts.insert(path, {form, maxBody});
     _http->Post(path, route(form, std::move(handler)));
+}
+
+bool Server::refusesEarly(const httplib::Request& in, httplib::Response& out) const
+{
+    ignoreRanges(in);
+    if (takesNoBody(in))
+        return false;
+    if (isUnbounded(in)) {
+        out.status = static_cast<int>(Status::lengthRequired);
+        return true;
+    }
+    // No other route takes a body at all.
+    const auto route = _posts.constFind(QString::fromStdString(in.path));
+    const qint64 maxBody = in.method == "POST" && route != _posts.cend() ? route->maxBody : 0;
+    if (in.get_header_value<uint64_t>("Content-Length") <= static_cast<uint64_t>(maxBody))
+        return false;
+    out.status = static_cast<int>(maxBody > 0 ? Status::tooLarge : Status::notFound);
+    return true;
 }
 
 std::optional<int> Server::bind(const QString& host, int port)

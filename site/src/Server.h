@@ -10,7 +10,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+} // namespace httplib
 
 namespace zepta::site {
 
@@ -29,7 +31,8 @@ public:
 
     /// `pattern` is a regular expression for the whole path.
     void get(const char* pattern, ErrorForm form, Handler handler);
-    void post(const char* path, ErrorForm form, Handler handler);
+    /// A body larger than `maxBody` bytes is refused before it is read.
+    void post(const char* path, ErrorForm form, qint64 maxBody, Handler handler);
 
     /// Answers the port taken, which is any free one for 0. On failure errno tells why.
     std::optional<int> bind(const QString& host, int port);
@@ -41,9 +44,17 @@ public:
     void stop();
 
 private:
+    struct PostRoute {
+        ErrorForm form;
+        qint64 maxBody;
+    };
+
+    /// Answers whether it refused the request, which it does before the body is read.
+    bool refusesEarly(const httplib::Request& in, httplib::Response& out) const;
+
     std::unique_ptr<httplib::Server> _http;
     /// A POST can be refused before it reaches its route.
-    QHash<QString, ErrorForm> _postForms;
+    QHash<QString, PostRoute> _posts;
 };
 
 } // namespace zepta::site

@@ -16,6 +16,7 @@ constexpr int QUALITY = 90;
 constexpr int MID_SIDE = 1440;
 constexpr int SMALL_SIDE = 480;
 constexpr int MAX_EFFECT_LENGTH = 64;
+constexpr qint64 MAX_BODY_BYTES = 64 << 20;
 
 QImage reduced(const QImage& image, int longestSide)
 {
@@ -47,7 +48,8 @@ Reply submissionError(Status status, const QString& problem)
 Uploads::Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder)
     : _database(database), _addresses(addresses), _folder(makeFolder(folder))
 {
-    server.post("/app/php/send_file_drupal.php", submissionError, std::bind_front(&Uploads::receive, this));
+    server.post("/app/php/send_file_drupal.php", submissionError, MAX_BODY_BYTES,
+                std::bind_front(&Uploads::receive, this));
     server.get(R"(/pictures/([0-9a-f]{32}-[a-z]{1,5}\.jpg))", pageError,
                [this](const Request& request) { return picture(request.capture); });
 }

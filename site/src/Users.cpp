@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* PATH = "/app/php/2/UserController.php";
 constexpr int MAX_TEXT_LENGTH = 320;
+/// Five texts at their longest, even escaped character by character, take under 11 KB.
+constexpr qint64 MAX_BODY_BYTES = 16 << 10;
 
 struct Field {
     const char* posted;
@@ -44,7 +46,7 @@ bool isUserName(const QString& text)
 Users::Users(Server& server, Database& database, const Gallery& gallery) : _database(database), _gallery(gallery)
 {
     server.get(PATH, jsonError, [this](const Request& request) { return record(request.text("u")); });
-    server.post(PATH, jsonError, std::bind_front(&Users::merge, this));
+    server.post(PATH, jsonError, MAX_BODY_BYTES, std::bind_front(&Users::merge, this));
 }
 
 Reply Users::record(const QString& user) const

@@ -58,6 +58,10 @@ TEST_F(SiteCheckout, ABadOrderEndsOnTheErrorPage)
         for (const auto& response : {site.get(START, faulty), site.postForm(CONFIRM, faulty)})
             EXPECT_TRUE(response.location.startsWith("/app/php/paypal/APIError.php?"));
     }
+    // As a multipart body, the order escapes the library's own limit for forms.
+    auto padded = order;
+    padded["padding"] = QString(16 << 10, ' ');
+    EXPECT_TRUE(site.postParts(CONFIRM, padded).location.startsWith("/app/php/paypal/APIError.php?"));
     EXPECT_THAT(site.orders(), IsEmpty());
 }
 

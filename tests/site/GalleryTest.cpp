@@ -109,6 +109,15 @@ TEST_F(SiteGallery, RefusesBadSubmissionsInTheReplysOwnForm)
     for (const auto& fault : faults)
         EXPECT_EQ(site.submitUpload(fid, fault)["errorcode"], "bad_request") << fault.firstKey().toStdString();
     EXPECT_EQ(site.galleryCount(), 0);
+
+    // As a multipart body, the submission escapes the library's own limit for forms.
+    const SiteProcess::Fields padded = {{"email", "ada@example.org"},
+                                        {"fid", fid},
+                                        {"file_name", "a.jpg"},
+                                        {"submissionType", "5"},
+                                        {"padding", QString(16 << 10, ' ')}};
+    EXPECT_EQ(site.postParts("/app/php/write_db_drupal_with_url_reply.php", padded).json()["errorcode"], "bad_request");
+    EXPECT_EQ(site.galleryCount(), 0);
 }
 
 TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)

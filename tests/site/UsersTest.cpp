@@ -38,6 +38,24 @@ TEST_F(SiteUsers, ABadPostChangesNothing)
     EXPECT_EQ(record("ada"), (QJsonObject{{"name", "ada"}}));
 }
 
+TEST_F(SiteUsers, RefusesARecordLargerThanItCanNeed)
+{
+    constexpr int LIMIT = 16 << 10;
+    const auto padded = [](const char* guid, qsizetype size) {
+        const QByteArray record =
+            QString(R"({"email": "ada", "data": {"field_guid": {"und": [{"value": "%1"}]}}})").arg(guid).toUtf8();
+        return record + QByteArray(size - record.size(), ' ');
+    };
+    // As a plain form, the app's kind, the body meets the library's own smaller limit first.
+    const QString type = "application/json";
+    EXPECT_EQ(site.post(PATH, padded("kept", LIMIT), {}, type).status, 200);
+
+    const auto refused = site.post(PATH, padded("lost", LIMIT + 1), {}, type);
+    EXPECT_EQ(refused.status, 413);
+    EXPECT_TRUE(refused.json()["error"].isString());
+    EXPECT_EQ(value("ada", "field_guid"), "kept");
+}
+
 TEST_F(SiteUsers, ListsOwnSubmissionsAlsoFromBeforeAnAddressWasGiven)
 {
     const auto submit = [this](const QString& email, const QString& guid, const QString& file) {

@@ -125,10 +125,11 @@ SiteProcess::Response SiteProcess::get(QString address, const Fields& query, con
     return toResponse(client(_url).Get(address.toStdString(), toHeaders(headers)));
 }
 
-SiteProcess::Response SiteProcess::post(const QString& path, const QByteArray& body, const Fields& headers) const
+SiteProcess::Response SiteProcess::post(const QString& path, const QByteArray& body, const Fields& headers,
+                                        const QString& type) const
 {
-    return toResponse(client(_url).Post(path.toStdString(), toHeaders(headers), body.toStdString(),
-                                        "application/x-www-form-urlencoded"));
+    return toResponse(
+        client(_url).Post(path.toStdString(), toHeaders(headers), body.toStdString(), type.toStdString()));
 }
 
 SiteProcess::Response SiteProcess::postParts(const QString& path, const Fields& fields) const

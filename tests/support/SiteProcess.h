@@ -67,7 +67,8 @@ public:
 
     // Requests block, follow no redirects and may come from any thread. An address is a path or a URL of this site.
     Response get(QString address, const Fields& query = {}, const Fields& headers = {}) const;
-    Response post(const QString& path, const QByteArray& body, const Fields& headers = {}) const;
+    Response post(const QString& path, const QByteArray& body, const Fields& headers = {},
+                  const QString& type = "application/x-www-form-urlencoded") const;
     Response postForm(const QString& path, const Fields& fields) const;
     Response postParts(const QString& path, const Fields& fields) const;
 

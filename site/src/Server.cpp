@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Page.h"
+#include "Parts.h"
 
 #include <QJsonObject>
 
@@ -63,6 +64,29 @@ httplib::Server::Handler route(ErrorForm form, Server::Handler handler)
 {
     return [form, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
         const Reply reply = answer([&] { return handler(toRequest(in)); });
+        send(reply.problem.isEmpty() ? reply : form(reply.status, reply.problem), out);
+    };
+}
+
+httplib::Server::HandlerWithContentReader partsRoute(ErrorForm form, QString folder, Server::Handler handler)
+{
+    return [form, folder = std::move(folder), handler = std::move(handler)](
+               const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+        const Reply reply = answer([&] {
+            Parts parts(folder);
+            const bool whole = !in.is_multipart_form_data()
+                                   ? read([](const char*, size_t) { return true; })
+                                   : read(
+                                         [&](const httplib::MultipartFormData& part) {
+                                             return parts.begin(QString::fromStdString(part.name));
+                                         },
+                                         [&](const char* data, size_t size) { return parts.append(data, size); });
+            if (!whole)
+                return Reply::refusal(Status::badRequest, "The request cannot be read.");
+            Request request = toRequest(in);
+            request.fields.insert(parts.fields());
+            return handler(request);
+        });
         send(reply.problem.isEmpty() ? reply : form(reply.status, reply.problem), out);
     };
 }
@@ -143,6 +167,12 @@ void Server::post(const char* path, ErrorForm form, qint64 maxBody, Handler hand
 {
     _posts.insert(path, {form, maxBody});
     _http->Post(path, route(form, std::move(handler)));
+}
+
+void Server::postParts(const char* path, ErrorForm form, qint64 maxBody, const QString& folder, Handler handler)
+{
+    _posts.insert(path, {form, maxBody});
+    _http->Post(path, partsRoute(form, folder, std::move(handler)));
 }
 
 bool Server::refusesEarly(const httplib::Request& in, httplib::Response& out) const

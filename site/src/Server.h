@@ -33,6 +33,8 @@ public:
     void get(const char* pattern, ErrorForm form, Handler handler);
     /// A body larger than `maxBody` bytes is refused before it is read.
     void post(const char* path, ErrorForm form, qint64 maxBody, Handler handler);
+    /// Like post(), for a multipart body, whose parts wait in a file in `folder` rather than in memory.
+    void postParts(const char* path, ErrorForm form, qint64 maxBody, const QString& folder, Handler handler);
 
     /// Answers the port taken, which is any free one for 0. On failure errno tells why.
     std::optional<int> bind(const QString& host, int port);

@@ -48,8 +48,8 @@ Reply submissionError(Status status, const QString& problem)
 Uploads::Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder)
     : _database(database), _addresses(addresses), _folder(makeFolder(folder))
 {
-    server.post("/app/php/send_file_drupal.php", submissionError, MAX_BODY_BYTES,
-                std::bind_front(&Uploads::receive, this));
+    server.postParts("/app/php/send_file_drupal.php", submissionError, MAX_BODY_BYTES, _folder,
+                     std::bind_front(&Uploads::receive, this));
     server.get(R"(/pictures/([0-9a-f]{32}-[a-z]{1,5}\.jpg))", pageError,
                [this](const Request& request) { return picture(request.capture); });
 }

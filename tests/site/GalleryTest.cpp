@@ -120,6 +120,16 @@ TEST_F(SiteGallery, RefusesBadSubmissionsInTheReplysOwnForm)
     EXPECT_EQ(site.galleryCount(), 0);
 }
 
+TEST_F(SiteGallery, HoldsNoUploadInMemory)
+{
+    const QByteArray sound = plainJpeg();
+    const QByteArray padded = sound + QByteArray((16 << 20) - sound.size(), '\0');
+    const qint64 before = site.peakMemory();
+
+    EXPECT_TRUE(site.upload(padded)["uri"].isString());
+    EXPECT_LT(site.peakMemory() - before, padded.size() / 4);
+}
+
 TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)
 {
     SQLite::Database(site.dataPath("site.db").toStdString(), SQLite::OPEN_READWRITE)

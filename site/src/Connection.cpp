@@ -13,8 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A client on this computer or the proxy in front sends its request line and headers at once. The slowest
-// client may take this long from its connection on, and then is dropped.
+// A client on this computer or the proxy in front sends its request line and headers at once. Any client may take
+// this long from the moment a thread takes up its connection, and then is dropped.
 constexpr auto HEADERS_TIME = 1s;
 constexpr uint64_t MAX_HEADER_BYTES = 64 << 10;
 // The body and the reply may each take this long, plus a second for every megabyte.

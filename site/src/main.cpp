@@ -2,12 +2,17 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QUrl>
 
 #include <csignal>
+#include <cstring>
 #include <future>
 #include <iostream>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace zepta::site {
@@ -20,6 +25,7 @@ struct Options {
     QString host;
     int port = 0;
     QUrl publicUrl;
+    QString usersLock;
 };
 
 Options readOptions(const QCoreApplication& application)
@@ -33,6 +39,7 @@ Options readOptions(const QCoreApplication& application)
         {"port", "Listen on port <n> (8470); 0 takes any free one.", "n", "8470"},
         {"host", "Listen on <address> (127.0.0.1).", "address", "127.0.0.1"},
         {"public-url", "Clients reach the site as <url>, such as https://zepta.example behind a proxy.", "url"},
+        {"until-unused", "End once no program holds a shared lock of <file>, as the app's launcher asks.", "file"},
     });
     parser.process(application);
 
@@ -40,7 +47,8 @@ Options readOptions(const QCoreApplication& application)
     Options options{.dataFolder = parser.value("data-dir"),
                     .host = parser.value("host"),
                     .port = parser.value("port").toUShort(&isPort),
-                    .publicUrl = QUrl(parser.value("public-url"))};
+                    .publicUrl = QUrl(parser.value("public-url")),
+                    .usersLock = parser.value("until-unused")};
     const QUrl& url = options.publicUrl;
     const bool isOrigin = (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty() &&
                           url.path().size() <= 1 && !url.hasQuery() && !url.hasFragment();
@@ -71,6 +79,20 @@ QUrl bind(Server& server, const Options& options)
     url.setHost(options.host);
     url.setPort(*port);
     return url;
+}
+
+/// The lock is granted only once no program holds it shared, and is kept until the site has ended: a copy of the app
+/// that comes meanwhile waits for it, and then finds no site.
+void endOnceUnused(const QString& usersLock)
+{
+    const int file = open(QFile::encodeName(usersLock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        throw std::runtime_error(QString("cannot open %1: %2").arg(usersLock, strerror(errno)).toStdString());
+    std::thread([file] {
+        while (flock(file, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        kill(getpid(), SIGTERM);
+    }).detach();
 }
 
 /// Threads inherit the mask, so from here on the signals wait to be picked up.
@@ -104,6 +126,9 @@ int run(const QCoreApplication& application)
 {
     const sigset_t stopSignals = blockStopSignals();
     const Options options = readOptions(application);
+    // Before the site answers, so that whoever finds it can keep it.
+    if (!options.usersLock.isEmpty())
+        endOnceUnused(options.usersLock);
     Server server;
     const QUrl address = bind(server, options);
     const QUrl publicUrl = options.publicUrl.isEmpty() ? address : options.publicUrl;

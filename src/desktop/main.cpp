@@ -4,6 +4,7 @@
 #include "desktop/Guarded.h"
 #include "desktop/Options.h"
 #include "desktop/SchedulerDriver.h"
+#include "desktop/SiteUse.h"
 #include "desktop/StageWindow.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Clip.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv)
         return exit->status;
     }
 
+    // Named by the launcher that started a site for the app, and held until the app ends, however it ends.
+    const SiteUse site(qEnvironmentVariable("ZEPTA_SITE_LOCK"));
     QCoreApplication::setApplicationName("zepta");
     QCoreApplication::setApplicationVersion(Config::VERSION);
     QGuiApplication::setDesktopFileName("zepta");

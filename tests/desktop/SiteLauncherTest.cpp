@@ -1,24 +1,54 @@
-// zepta-with-site, beside the real zepta-site and a stand-in for the app that tells what it was given and found.
+// zepta-with-site, beside the real zepta-site and a stand-in for the app that tells what it was given and found, and
+// runs until it is told to end. Every path here has a space in it, which the launcher must keep whole.
+#include "desktop/SiteUse.h"
 #include "support/SiteProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace zepta {
 namespace {
 
-const char* const STAND_IN = R"(#!/usr/bin/env bash
+using testing::HasSubstr;
+
+// Like the app, it holds the site's lock shared while it runs, and the programs that it starts do not.
+const char* const STAND_IN = R"sh(#!/usr/bin/env bash
+if [[ -n ${ZEPTA_SITE_LOCK:-} ]]; then
+    exec 9<"$ZEPTA_SITE_LOCK"
+    flock --shared --nonblock 9
+fi
+[[ $1 == --site-url ]] && site=$2
+info=$(curl --silent --noproxy '*' --max-time 2 "$site/gallery/rest/views/webgallery_info.json") || true
 {
     echo "$*"
-    (exec 3<>"/dev/tcp/127.0.0.1/$ZEPTA_SITE_PORT") 2>/dev/null && echo answered || echo silent
-} >"$REPORT"
-)";
+    [[ $info == '[{"count":'* ]] && echo answered || echo silent
+    echo $$
+} >"$REPORT.part"
+mv "$REPORT.part" "$REPORT"
+until [[ -e $REPORT.end ]] || ((SECONDS > 100)); do
+    sleep 0.02 9<&-
+done
+exit "$(<"$REPORT.end")"
+)sh";
+
+const char* const ON_START = R"sh(#!/usr/bin/env bash
+echo "$1" >"$(dirname "$0")/started"
+)sh";
+
+constexpr int PATIENCE_MS = 30'000;
 
 quint16 freePort()
 {
@@ -27,77 +57,290 @@ quint16 freePort()
     return server.serverPort();
 }
 
-bool answers(quint16 port)
+QString local(quint16 port)
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(2000);
+    return "http://127.0.0.1:" + QString::number(port);
 }
+
+/// Whether a ZEPTA site answers there, asked as the app's first request is.
+bool isSite(const QString& url)
+{
+    QProcess curl;
+    curl.start("curl",
+               {"--silent", "--noproxy", "*", "--max-time", "2", url + "/gallery/rest/views/webgallery_info.json"});
+    curl.waitForFinished();
+    return curl.readAllStandardOutput().startsWith(R"([{"count":)");
+}
+
+/// How long the site at `url` went on answering, or -1 if it did not end within the patience.
+qint64 msUntilGone(const QString& url)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (isSite(url)) {
+        if (clock.elapsed() > PATIENCE_MS)
+            return -1;
+        QThread::msleep(20);
+    }
+    return clock.elapsed();
+}
+
+/// A process that has ended but waits to be reaped has ended too.
+bool runs(pid_t pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+}
+
+/// Empty when there is no such file.
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return QFileInfo::exists(path) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeProgram(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+}
+
+/// A launcher with the app that it started, in a process group of their own, as in a terminal of their own.
+struct Copy {
+    QProcess launcher;
+    QString report;
+
+    struct App {
+        QString given;
+        QString found;
+        pid_t pid = 0;
+    };
+
+    /// What the app was given and found, once it runs; nothing if the launcher ends first.
+    App awaitApp()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(report) && launcher.state() != QProcess::NotRunning && clock.elapsed() < PATIENCE_MS)
+            launcher.waitForFinished(20);
+        const QStringList lines = QString(read(report)).split('\n');
+        return {lines.value(0), lines.value(1), lines.value(2).toInt()};
+    }
+
+    void endApp(int status)
+    {
+        QFile end(report + ".part");
+        end.open(QIODevice::WriteOnly);
+        end.write(QByteArray::number(status));
+        end.rename(report + ".end");
+    }
+
+    /// The launcher's exit code, or minus the signal that ended it.
+    int finish()
+    {
+        EXPECT_TRUE(launcher.state() == QProcess::NotRunning || launcher.waitForFinished(PATIENCE_MS));
+        return launcher.exitStatus() == QProcess::NormalExit ? launcher.exitCode() : -launcher.exitCode();
+    }
+
+    std::string errors() { return launcher.readAllStandardError().toStdString(); }
+};
 
 class SiteLauncher : public testing::Test {
 protected:
     SiteLauncher()
     {
+        // As if the app were built for a site on another port, so that the tests leave the usual one alone.
         const QDir programs = QFileInfo(SiteProcess::program()).dir();
-        QFile::copy(programs.filePath("zepta-with-site"), folder.filePath("zepta-with-site"));
+        QFile built(programs.filePath("zepta-with-site"));
+        built.open(QIODevice::ReadOnly);
+        const QString launcher =
+            QString(built.readAll()).replace(QRegularExpression("configured_site=\\S+"), "configured_site=" + site);
+        writeProgram(folder.filePath("zepta-with-site"), launcher.toUtf8());
         QFile::link(SiteProcess::program(), folder.filePath("zepta-site"));
-        QFile app(folder.filePath("zepta"));
-        app.open(QIODevice::WriteOnly);
-        app.write(STAND_IN);
-        app.setPermissions(app.permissions() | QFile::ExeOwner);
+        writeProgram(folder.filePath("zepta"), STAND_IN);
+        writeProgram(folder.filePath("on start"), ON_START);
     }
 
-    /// What the app was given, and whether a site answered while it ran.
-    std::pair<QString, QString> launch(quint16 port, const QStringList& arguments)
+    ~SiteLauncher() override
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ZEPTA_SITE_PORT", QString::number(port));
-        environment.insert("REPORT", folder.filePath("report"));
-        environment.insert("ZEPTA_ON_SITE_START", "touch " + folder.filePath("started"));
-        QProcess launcher;
-        launcher.setProcessEnvironment(environment);
-        launcher.start(folder.filePath("zepta-with-site"), arguments);
-        EXPECT_TRUE(launcher.waitForFinished(60'000));
-        EXPECT_EQ(launcher.exitCode(), 0) << launcher.readAllStandardError().toStdString();
-        QFile report(folder.filePath("report"));
-        report.open(QIODevice::ReadOnly);
-        const QStringList lines = QString(report.readAll()).split('\n');
-        return {lines.value(0), lines.value(1)};
+        for (const auto& copy : copies) {
+            copy->endApp(0);
+            copy->launcher.waitForFinished();
+        }
     }
 
-    QTemporaryDir folder;
-    QTemporaryDir data;
+    Copy& start(const QStringList& arguments, const QProcessEnvironment& extra = {})
+    {
+        auto& copy = *copies.emplace_back(std::make_unique<Copy>());
+        copy.report = folder.filePath("report " + QString::number(copies.size()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("REPORT", copy.report);
+        environment.insert("ZEPTA_ON_SITE_START", folder.filePath("on start"));
+        environment.insert(extra);
+        copy.launcher.setProcessEnvironment(environment);
+        copy.launcher.setChildProcessModifier([] { setpgid(0, 0); });
+        copy.launcher.start(folder.filePath("zepta-with-site"), arguments);
+        return copy;
+    }
+
+    Copy& startWithData() { return start({"--data-dir", dataDir}); }
+
+    QString started() const { return read(folder.filePath("started")).trimmed(); }
+
+    QTemporaryDir folder{QDir::temp().filePath("zepta launcher-XXXXXX")};
+    QTemporaryDir data{QDir::temp().filePath("zepta data-XXXXXX")};
+    const QString dataDir = data.filePath("the app");
+    const quint16 port = freePort();
+    const QString site = local(port);
+    std::vector<std::unique_ptr<Copy>> copies;
 };
 
-TEST_F(SiteLauncher, StartsTheSiteOnlyWhereNoneAnswersAndStopsItWithTheApp)
+TEST_F(SiteLauncher, StartsTheSiteWhereNoneAnswersAndItEndsWithTheApp)
 {
-    const QString dataDir = data.path();
-    const quint16 port = freePort();
-    const auto [given, found] = launch(port, {"--data-dir", dataDir, "--device", "ipad"});
-    EXPECT_EQ(given,
-              "--site-url http://127.0.0.1:" + QString::number(port) + " --data-dir " + dataDir + " --device ipad");
-    EXPECT_EQ(found, "answered");
+    auto& copy = start({"--data-dir", dataDir, "--device", "ipad"});
+    const auto app = copy.awaitApp();
+    EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + dataDir + " --device ipad") << copy.errors();
+    EXPECT_EQ(app.found, "answered");
     EXPECT_TRUE(QFileInfo::exists(dataDir + "/site/site.db"));
-    EXPECT_TRUE(QFileInfo::exists(folder.filePath("started")));
-    EXPECT_FALSE(answers(port)); // it went with the app
+    EXPECT_EQ(started(), site);
+
+    copy.endApp(3);
+    EXPECT_EQ(copy.finish(), 3);
+    EXPECT_NE(msUntilGone(site), -1);
 }
 
 TEST_F(SiteLauncher, LeavesASiteThatAnswersAndANamedOneAlone)
 {
-    const SiteProcess site;
-    const auto sitePort = static_cast<quint16>(QUrl(site.url()).port());
-    const auto [given, found] = launch(sitePort, {"--data-dir=" + data.path()});
-    EXPECT_EQ(given, "--site-url " + site.url() + " --data-dir=" + data.path());
-    EXPECT_EQ(found, "answered");
+    const SiteProcess other;
+    QProcessEnvironment itsPort;
+    itsPort.insert("ZEPTA_SITE_PORT", QString::number(QUrl(other.url()).port()));
+    auto& copy = start({"--data-dir=" + dataDir}, itsPort);
+    EXPECT_EQ(copy.awaitApp().given, "--site-url " + other.url() + " --data-dir=" + dataDir);
+    copy.endApp(0);
+    EXPECT_EQ(copy.finish(), 0);
 
-    const quint16 port = freePort();
-    const auto [named, none] = launch(port, {"--site-url", "https://zepta.example"});
-    EXPECT_EQ(named, "--site-url https://zepta.example");
-    EXPECT_EQ(none, "silent");
+    auto& named = start({"--site-url", "https://zepta.example"});
+    const auto app = named.awaitApp();
+    EXPECT_EQ(app.given, "--site-url https://zepta.example");
+    EXPECT_EQ(app.found, "silent");
 
-    EXPECT_TRUE(QDir(data.path()).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath("started")));
-    EXPECT_TRUE(answers(sitePort));
+    EXPECT_FALSE(QFileInfo::exists(dataDir + "/site/site.db"));
+    EXPECT_EQ(started(), "");
+    EXPECT_TRUE(isSite(other.url()));
+}
+
+TEST_F(SiteLauncher, KeepsTheSiteUpWhileAnyCopyUsesIt)
+{
+    auto& first = startWithData();
+    auto& second = startWithData();
+    const auto app = second.awaitApp();
+    EXPECT_EQ(app.given, first.awaitApp().given);
+    EXPECT_EQ(app.found, "answered");
+
+    first.endApp(0);
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_TRUE(isSite(site));
+
+    second.endApp(0);
+    EXPECT_EQ(second.finish(), 0);
+    EXPECT_NE(msUntilGone(site), -1);
+}
+
+TEST_F(SiteLauncher, ASignalEndsThatCopyAndLeavesTheSiteToTheOther)
+{
+    const struct {
+        int signal;
+        bool fromTerminal; // to the whole process group, as Ctrl-C sends it
+    } cases[] = {{SIGINT, true}, {SIGTERM, false}, {SIGHUP, false}};
+    for (const auto& [signal, fromTerminal] : cases) {
+        SCOPED_TRACE(strsignal(signal));
+        auto& copy = startWithData(); // which starts the site
+        auto& other = startWithData();
+        const auto app = copy.awaitApp();
+        ASSERT_EQ(other.awaitApp().found, "answered");
+        const auto launcher = static_cast<pid_t>(copy.launcher.processId());
+        kill(fromTerminal ? -launcher : launcher, signal);
+        EXPECT_EQ(copy.finish(), -signal);
+        EXPECT_FALSE(runs(app.pid)) << "the app runs on";
+        EXPECT_TRUE(isSite(site));
+
+        other.endApp(0);
+        EXPECT_NE(msUntilGone(site), -1);
+    }
+}
+
+TEST_F(SiteLauncher, TheSiteEndsWithTheLastCopyAlsoWhenOneIsKilled)
+{
+    for (const bool killsTheApp : {false, true}) {
+        SCOPED_TRACE(killsTheApp ? "the app is killed" : "the launcher is killed");
+        auto& copy = startWithData();
+        const auto app = copy.awaitApp();
+        ASSERT_NE(app.pid, 0);
+        if (killsTheApp) {
+            kill(app.pid, SIGKILL);
+            EXPECT_EQ(copy.finish(), 128 + SIGKILL);
+        } else {
+            kill(static_cast<pid_t>(copy.launcher.processId()), SIGKILL);
+            copy.finish();
+            EXPECT_TRUE(isSite(site)) << "the app still uses it";
+            copy.endApp(0);
+        }
+        EXPECT_NE(msUntilGone(site), -1);
+    }
+}
+
+TEST_F(SiteLauncher, TellsAnotherProgramOnThePortFromTheSite)
+{
+    QTcpServer silent; // accepts, and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, port));
+
+    // Unless the port is asked for, the site goes elsewhere, says so, and later copies find it there.
+    auto& first = startWithData();
+    const auto app = first.awaitApp();
+    const QString elsewhere = started();
+    EXPECT_EQ(app.given, "--site-url " + elsewhere + " --data-dir " + dataDir) << first.errors();
+    EXPECT_NE(elsewhere, site);
+    EXPECT_EQ(app.found, "answered");
+    EXPECT_THAT(first.errors(), HasSubstr(elsewhere.toStdString()));
+    EXPECT_EQ(startWithData().awaitApp().given, app.given);
+
+    QProcessEnvironment thatPort;
+    thatPort.insert("ZEPTA_SITE_PORT", QString::number(port));
+    auto& asked = start({"--data-dir", data.filePath("another")}, thatPort);
+    EXPECT_EQ(asked.awaitApp().pid, 0) << "the app has no site";
+    EXPECT_GT(asked.finish(), 0);
+    EXPECT_THAT(asked.errors(), HasSubstr("port " + std::to_string(port)));
+}
+
+/// Whether a site that waits for its users to let go would end now.
+bool isUnused(const QString& lock)
+{
+    const int file = open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+    const bool unused = flock(file, LOCK_EX | LOCK_NB) == 0;
+    close(file);
+    return unused;
+}
+
+TEST(SiteUse, HoldsTheLockSharedForTheAppAloneAndNotForWhatItStarts)
+{
+    const QTemporaryDir folder;
+    const QString lock = folder.filePath("users.lock");
+    QFile(lock).open(QIODevice::WriteOnly);
+    std::optional<SiteUse> app(std::in_place, lock);
+    std::optional<SiteUse> other(std::in_place, lock);
+    QProcess browser; // which may outlive the app
+    browser.start("sleep", {"30"});
+    ASSERT_TRUE(browser.waitForStarted());
+
+    EXPECT_FALSE(isUnused(lock));
+    app.reset();
+    EXPECT_FALSE(isUnused(lock)) << "the other copy shares it";
+    other.reset();
+    EXPECT_TRUE(isUnused(lock)) << "the browser holds it";
+    browser.kill();
+    browser.waitForFinished();
 }
 
 } // namespace

@@ -32,10 +32,11 @@ if [[ -n ${ZEPTA_SITE_LOCK:-} ]]; then
 fi
 [[ $1 == --site-url ]] && site=$2
 info=$(curl --silent --noproxy '*' --max-time 2 "$site/gallery/rest/views/webgallery_info.json") || true
+sleep 600 9<&- & # a browser, which outlives the app
 {
     echo "$*"
     [[ $info == '[{"count":'* ]] && echo answered || echo silent
-    echo $$
+    echo $$ $!
 } >"$REPORT.part"
 mv "$REPORT.part" "$REPORT"
 until [[ -e $REPORT.end ]] || ((SECONDS > 100)); do
@@ -70,6 +71,19 @@ bool isSite(const QString& url)
                {"--silent", "--noproxy", "*", "--max-time", "2", url + "/gallery/rest/views/webgallery_info.json"});
     curl.waitForFinished();
     return curl.readAllStandardOutput().startsWith(R"([{"count":)");
+}
+
+/// Whether the site goes on answering for a while, rather than just until it has stopped.
+bool staysUp(const QString& url)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 500) {
+        if (!isSite(url))
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 /// How long the site at `url` went on answering, or -1 if it did not end within the patience.
@@ -116,6 +130,7 @@ struct Copy {
         QString given;
         QString found;
         pid_t pid = 0;
+        pid_t browser = 0;
     };
 
     /// What the app was given and found, once it runs; nothing if the launcher ends first.
@@ -126,7 +141,8 @@ struct Copy {
         while (!QFileInfo::exists(report) && launcher.state() != QProcess::NotRunning && clock.elapsed() < PATIENCE_MS)
             launcher.waitForFinished(20);
         const QStringList lines = QString(read(report)).split('\n');
-        return {lines.value(0), lines.value(1), lines.value(2).toInt()};
+        const QStringList pids = lines.value(2).split(' ');
+        return {lines.value(0), lines.value(1), pids.value(0).toInt(), pids.value(1).toInt()};
     }
 
     void endApp(int status)
@@ -144,7 +160,8 @@ struct Copy {
         return launcher.exitStatus() == QProcess::NormalExit ? launcher.exitCode() : -launcher.exitCode();
     }
 
-    std::string errors() { return launcher.readAllStandardError().toStdString(); }
+    /// What the launcher wrote on its standard error, even while it runs.
+    std::string errors() const { return read(report + ".errors").toStdString(); }
 };
 
 class SiteLauncher : public testing::Test {
@@ -168,6 +185,8 @@ protected:
         for (const auto& copy : copies) {
             copy->endApp(0);
             copy->launcher.waitForFinished();
+            if (const pid_t browser = copy->awaitApp().browser)
+                kill(browser, SIGKILL);
         }
     }
 
@@ -180,6 +199,7 @@ protected:
         environment.insert("ZEPTA_ON_SITE_START", folder.filePath("on start"));
         environment.insert(extra);
         copy.launcher.setProcessEnvironment(environment);
+        copy.launcher.setStandardErrorFile(copy.report + ".errors");
         copy.launcher.setChildProcessModifier([] { setpgid(0, 0); });
         copy.launcher.start(folder.filePath("zepta-with-site"), arguments);
         return copy;
@@ -234,14 +254,16 @@ TEST_F(SiteLauncher, LeavesASiteThatAnswersAndANamedOneAlone)
 TEST_F(SiteLauncher, KeepsTheSiteUpWhileAnyCopyUsesIt)
 {
     auto& first = startWithData();
+    const auto firstApp = first.awaitApp(); // so that the first copy started the site
     auto& second = startWithData();
     const auto app = second.awaitApp();
-    EXPECT_EQ(app.given, first.awaitApp().given);
+    EXPECT_EQ(app.given, firstApp.given);
     EXPECT_EQ(app.found, "answered");
+    EXPECT_EQ(second.errors(), "");
 
     first.endApp(0);
     EXPECT_EQ(first.finish(), 0);
-    EXPECT_TRUE(isSite(site));
+    EXPECT_TRUE(staysUp(site));
 
     second.endApp(0);
     EXPECT_EQ(second.finish(), 0);
@@ -256,15 +278,15 @@ TEST_F(SiteLauncher, ASignalEndsThatCopyAndLeavesTheSiteToTheOther)
     } cases[] = {{SIGINT, true}, {SIGTERM, false}, {SIGHUP, false}};
     for (const auto& [signal, fromTerminal] : cases) {
         SCOPED_TRACE(strsignal(signal));
-        auto& copy = startWithData(); // which starts the site
+        auto& copy = startWithData();
+        const auto app = copy.awaitApp(); // so that this copy started the site
         auto& other = startWithData();
-        const auto app = copy.awaitApp();
         ASSERT_EQ(other.awaitApp().found, "answered");
         const auto launcher = static_cast<pid_t>(copy.launcher.processId());
         kill(fromTerminal ? -launcher : launcher, signal);
         EXPECT_EQ(copy.finish(), -signal);
         EXPECT_FALSE(runs(app.pid)) << "the app runs on";
-        EXPECT_TRUE(isSite(site));
+        EXPECT_TRUE(staysUp(site));
 
         other.endApp(0);
         EXPECT_NE(msUntilGone(site), -1);
@@ -284,7 +306,7 @@ TEST_F(SiteLauncher, TheSiteEndsWithTheLastCopyAlsoWhenOneIsKilled)
         } else {
             kill(static_cast<pid_t>(copy.launcher.processId()), SIGKILL);
             copy.finish();
-            EXPECT_TRUE(isSite(site)) << "the app still uses it";
+            EXPECT_TRUE(staysUp(site)) << "the app still uses it";
             copy.endApp(0);
         }
         EXPECT_NE(msUntilGone(site), -1);
@@ -296,15 +318,18 @@ TEST_F(SiteLauncher, TellsAnotherProgramOnThePortFromTheSite)
     QTcpServer silent; // accepts, and never answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, port));
 
-    // Unless the port is asked for, the site goes elsewhere, says so, and later copies find it there.
+    // Unless the port is asked for, the site goes elsewhere and says so, and copies that come at the same time or later
+    // find it there.
     auto& first = startWithData();
-    const auto app = first.awaitApp();
+    auto& second = startWithData();
+    const auto apps = {first.awaitApp(), second.awaitApp(), startWithData().awaitApp()};
     const QString elsewhere = started();
-    EXPECT_EQ(app.given, "--site-url " + elsewhere + " --data-dir " + dataDir) << first.errors();
     EXPECT_NE(elsewhere, site);
-    EXPECT_EQ(app.found, "answered");
-    EXPECT_THAT(first.errors(), HasSubstr(elsewhere.toStdString()));
-    EXPECT_EQ(startWithData().awaitApp().given, app.given);
+    for (const auto& app : apps) {
+        EXPECT_EQ(app.given, "--site-url " + elsewhere + " --data-dir " + dataDir);
+        EXPECT_EQ(app.found, "answered");
+    }
+    EXPECT_THAT(first.errors() + second.errors(), HasSubstr(elsewhere.toStdString()));
 
     QProcessEnvironment thatPort;
     thatPort.insert("ZEPTA_SITE_PORT", QString::number(port));

@@ -39,6 +39,7 @@ sleep 600 9<&- & # a browser, which outlives the app
     echo $$ $!
 } >"$REPORT.part"
 mv "$REPORT.part" "$REPORT"
+# It gives up after a while, should the test itself end early.
 until [[ -e $REPORT.end ]] || ((SECONDS > 100)); do
     sleep 0.02 9<&-
 done
@@ -56,11 +57,6 @@ quint16 freePort()
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
     return server.serverPort();
-}
-
-QString local(quint16 port)
-{
-    return "http://127.0.0.1:" + QString::number(port);
 }
 
 /// Whether a ZEPTA site answers there, asked as the app's first request is.
@@ -86,17 +82,17 @@ bool staysUp(const QString& url)
     return true;
 }
 
-/// How long the site at `url` went on answering, or -1 if it did not end within the patience.
-qint64 msUntilGone(const QString& url)
+/// Whether the site at `url` stops answering within the patience.
+bool ends(const QString& url)
 {
     QElapsedTimer clock;
     clock.start();
     while (isSite(url)) {
         if (clock.elapsed() > PATIENCE_MS)
-            return -1;
+            return false;
         QThread::msleep(20);
     }
-    return clock.elapsed();
+    return true;
 }
 
 /// A process that has ended but waits to be reaped has ended too.
@@ -133,7 +129,7 @@ struct Copy {
         pid_t browser = 0;
     };
 
-    /// What the app was given and found, once it runs; nothing if the launcher ends first.
+    /// What the app was given and found, once it runs; all empty if the launcher ends first.
     App awaitApp()
     {
         QElapsedTimer clock;
@@ -213,7 +209,7 @@ protected:
     QTemporaryDir data{QDir::temp().filePath("zepta data-XXXXXX")};
     const QString dataDir = data.filePath("the app");
     const quint16 port = freePort();
-    const QString site = local(port);
+    const QString site = "http://127.0.0.1:" + QString::number(port);
     std::vector<std::unique_ptr<Copy>> copies;
 };
 
@@ -228,7 +224,7 @@ TEST_F(SiteLauncher, StartsTheSiteWhereNoneAnswersAndItEndsWithTheApp)
 
     copy.endApp(3);
     EXPECT_EQ(copy.finish(), 3);
-    EXPECT_NE(msUntilGone(site), -1);
+    EXPECT_TRUE(ends(site));
 }
 
 TEST_F(SiteLauncher, LeavesASiteThatAnswersAndANamedOneAlone)
@@ -267,7 +263,7 @@ TEST_F(SiteLauncher, KeepsTheSiteUpWhileAnyCopyUsesIt)
 
     second.endApp(0);
     EXPECT_EQ(second.finish(), 0);
-    EXPECT_NE(msUntilGone(site), -1);
+    EXPECT_TRUE(ends(site));
 }
 
 TEST_F(SiteLauncher, ASignalEndsThatCopyAndLeavesTheSiteToTheOther)
@@ -289,7 +285,7 @@ TEST_F(SiteLauncher, ASignalEndsThatCopyAndLeavesTheSiteToTheOther)
         EXPECT_TRUE(staysUp(site));
 
         other.endApp(0);
-        EXPECT_NE(msUntilGone(site), -1);
+        EXPECT_TRUE(ends(site));
     }
 }
 
@@ -309,7 +305,7 @@ TEST_F(SiteLauncher, TheSiteEndsWithTheLastCopyAlsoWhenOneIsKilled)
             EXPECT_TRUE(staysUp(site)) << "the app still uses it";
             copy.endApp(0);
         }
-        EXPECT_NE(msUntilGone(site), -1);
+        EXPECT_TRUE(ends(site));
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace zepta {
 
@@ -13,18 +12,10 @@ SiteUse::SiteUse(const QString& lockFile)
     if (lockFile.isEmpty())
         return;
     // Not inherited by the browser or the mail program that the app starts, which may outlive it.
-    _file = open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+    FileHandle file(open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC));
     // The launcher holds it too, so it is refused only while the site is ending, and then there is no site to keep.
-    if (_file >= 0 && flock(_file, LOCK_SH | LOCK_NB) != 0) {
-        close(_file);
-        _file = -1;
-    }
-}
-
-SiteUse::~SiteUse()
-{
-    if (_file >= 0)
-        close(_file);
+    if (file && flock(file.get(), LOCK_SH | LOCK_NB) == 0)
+        _file = std::move(file);
 }
 
 } // namespace zepta

@@ -2,6 +2,8 @@
 /// that the launcher names for the app's whole run. The site ends once no copy holds it.
 #pragma once
 
+#include "desktop/FileHandle.h"
+
 #include <QString>
 
 namespace zepta {
@@ -10,12 +12,9 @@ class SiteUse {
 public:
     /// Holds nothing when there is no such file, as when the app was started without its launcher.
     explicit SiteUse(const QString& lockFile);
-    ~SiteUse();
-    SiteUse(const SiteUse&) = delete;
-    SiteUse& operator=(const SiteUse&) = delete;
 
 private:
-    int _file = -1;
+    FileHandle _file;
 };
 
 } // namespace zepta

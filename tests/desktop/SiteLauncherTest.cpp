@@ -193,6 +193,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("REPORT", copy.report);
         environment.insert("ZEPTA_ON_SITE_START", folder.filePath("on start"));
+        // Where the user's copies meet, which is this test's alone.
+        environment.insert("XDG_RUNTIME_DIR", folder.path());
         environment.insert(extra);
         copy.launcher.setProcessEnvironment(environment);
         copy.launcher.setStandardErrorFile(copy.report + ".errors");
@@ -263,6 +265,21 @@ TEST_F(SiteLauncher, KeepsTheSiteUpWhileAnyCopyUsesIt)
 
     second.endApp(0);
     EXPECT_EQ(second.finish(), 0);
+    EXPECT_TRUE(ends(site));
+}
+
+TEST_F(SiteLauncher, KeepsTheSiteUpAlsoForACopyWithOtherData)
+{
+    auto& first = startWithData();
+    first.awaitApp(); // so that the first copy started the site
+    auto& second = start({"--data-dir", data.filePath("other data")});
+    ASSERT_EQ(second.awaitApp().found, "answered");
+
+    first.endApp(0);
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_TRUE(staysUp(site));
+
+    second.endApp(0);
     EXPECT_TRUE(ends(site));
 }
 

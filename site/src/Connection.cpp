@@ -14,7 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // A client on this computer or the proxy in front sends its request line and headers at once. Any client may take
-// this long from the moment a thread takes up its connection, and then is dropped.
+// this long from the moment its connection was accepted, and then is dropped; what it sent while it waited for a thread
+// is still read.
 constexpr auto HEADERS_TIME = 1s;
 constexpr uint64_t MAX_HEADER_BYTES = 64 << 10;
 // The body and the reply may each take this long, plus a second for every megabyte.
@@ -40,7 +41,7 @@ int port(const sockaddr_storage& address)
 
 } // namespace
 
-Connection::Connection(int socket) : _socket(socket) {}
+Connection::Connection(int socket, Clock::time_point accepted) : _socket(socket), _phaseStart(accepted) {}
 
 Connection::~Connection()
 {

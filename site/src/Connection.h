@@ -12,8 +12,8 @@ class Connection : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Takes over the socket, and closes it.
-    explicit Connection(int socket);
+    /// Takes over the socket, and closes it. The time for the headers counts from when it was `accepted`.
+    Connection(int socket, Clock::time_point accepted);
     ~Connection() override;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -44,7 +44,7 @@ private:
 
     int _socket;
     Phase _phase = Phase::headers;
-    Clock::time_point _phaseStart = Clock::now();
+    Clock::time_point _phaseStart;
     uint64_t _phaseBytes = 0;
     uint64_t _received = 0;
     uint64_t _headerBytes = 0;

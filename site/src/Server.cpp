@@ -15,12 +15,30 @@ using Outcome = httplib::Server::HandlerResponse;
 
 constexpr size_t THREADS = 48;
 
+/// When the connection that a thread of the pool now serves was accepted.
+thread_local Connection::Clock::time_point accepted;
+
+/// Lets the time that a connection waits for a thread count against its deadline, so that the clients that trickle
+/// their requests, which wait among the others, are dropped as soon as a thread takes them up.
+class Pool : public httplib::ThreadPool {
+public:
+    using ThreadPool::ThreadPool;
+
+    void enqueue(std::function<void()> work) override
+    {
+        ThreadPool::enqueue([work = std::move(work), at = Connection::Clock::now()] {
+            accepted = at;
+            work();
+        });
+    }
+};
+
 /// Serves one request on each connection, which then is closed: an open connection would hold a thread and delay
 /// the shutdown. The library's own connections know only a timeout for each read.
 class Http : public httplib::Server {
     bool process_and_close_socket(int socket) override
     {
-        Connection connection(socket);
+        Connection connection(socket, accepted);
         bool closed = true;
         return process_request(connection, true, closed, [&connection](httplib::Request& in) {
             connection.headersRead(in.get_header_value<uint64_t>("Content-Length"));
@@ -140,7 +158,7 @@ Reply pageError(Status status, const QString& problem)
 
 Server::Server() : _http(std::make_unique<Http>())
 {
-    _http->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    _http->new_task_queue = [] { return new Pool(THREADS); };
     _http->set_tcp_nodelay(true);
     _http->set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
         return refusesEarly(in, out) ? Outcome::Handled : Outcome::Unhandled;

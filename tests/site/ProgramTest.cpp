@@ -94,5 +94,22 @@ TEST_F(SiteProgram, DropsClientsThatTrickleTheirHeadersAndServesTheOthers)
     EXPECT_EQ(attack.dropped(), TRICKLING);
 }
 
+TEST_F(SiteProgram, ServesPromptlyWhileTricklingClientsComeBackAsFastAsTheyAreDropped)
+{
+    // Four times the site's threads, each of which a trickler takes for its whole deadline as soon as it is free.
+    const SiteProcess::Trickle attack(site, 200, 100ms, true);
+    std::this_thread::sleep_for(300ms);
+
+    std::vector<std::chrono::steady_clock::duration> waits;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(site.get("/").status, 200);
+        waits.push_back(std::chrono::steady_clock::now() - start);
+    }
+    std::ranges::sort(waits);
+    // Served at once, not after the deadlines of the tricklers that came first.
+    EXPECT_LT(waits[1], 1500ms);
+}
+
 } // namespace
 } // namespace zepta

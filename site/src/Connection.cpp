@@ -23,20 +23,19 @@ constexpr auto TRANSFER_GRACE = 1s;
 constexpr double BYTES_PER_SECOND = 1 << 20;
 constexpr auto DISCARD_TIME = 1s;
 
-std::string address(const sockaddr_storage& address)
+/// The address and port of one end of `socket`, as `ask` (getpeername or getsockname) tells them.
+void describeEnd(int (*ask)(int, sockaddr*, socklen_t*), int socket, std::string& ip, int& port)
 {
+    sockaddr_storage end{};
+    socklen_t length = sizeof end;
+    ask(socket, reinterpret_cast<sockaddr*>(&end), &length);
+    const bool isV6 = end.ss_family == AF_INET6;
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(end);
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(end);
     char text[INET6_ADDRSTRLEN] = {};
-    const void* ip = address.ss_family == AF_INET6
-                         ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(address).sin6_addr)
-                         : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(address).sin_addr);
-    inet_ntop(address.ss_family, ip, text, sizeof text);
-    return text;
-}
-
-int port(const sockaddr_storage& address)
-{
-    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
-                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    inet_ntop(end.ss_family, isV6 ? static_cast<const void*>(&v6.sin6_addr) : &v4.sin_addr, text, sizeof text);
+    ip = text;
+    port = ntohs(isV6 ? v6.sin6_port : v4.sin_port);
 }
 
 } // namespace
@@ -152,20 +151,12 @@ void Connection::discardUnreadBody()
 
 void Connection::get_remote_ip_and_port(std::string& ip, int& port) const
 {
-    sockaddr_storage peer{};
-    socklen_t length = sizeof peer;
-    getpeername(_socket, reinterpret_cast<sockaddr*>(&peer), &length);
-    ip = address(peer);
-    port = site::port(peer);
+    describeEnd(getpeername, _socket, ip, port);
 }
 
 void Connection::get_local_ip_and_port(std::string& ip, int& port) const
 {
-    sockaddr_storage own{};
-    socklen_t length = sizeof own;
-    getsockname(_socket, reinterpret_cast<sockaddr*>(&own), &length);
-    ip = address(own);
-    port = site::port(own);
+    describeEnd(getsockname, _socket, ip, port);
 }
 
 } // namespace zepta::site

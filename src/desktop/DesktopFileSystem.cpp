@@ -49,14 +49,15 @@ std::optional<QByteArray> DesktopFileSystem::read(const QString& path)
 
 bool DesktopFileSystem::write(const QString& path, const QByteArray& bytes)
 {
-    const QString folder = QFileInfo(path).path();
+    const QFileInfo target(path);
+    const QString folder = target.path();
     const bool isPrivate = path.startsWith(_storage + '/');
     if (!QDir().mkpath(folder) || (isPrivate && !QFile::setPermissions(_storage, OWNER_ONLY | QFile::ExeOwner)))
         return false;
     PendingFile file(folder, isPrivate ? S_IRUSR | S_IWUSR : FOR_ANYONE);
     // An order's snapshot is in use until its purchase removes it, and another copy of the app that starts meanwhile
     // must not take it for one that a crash left.
-    const bool isInUse = isProductSnapshotName(QFileInfo(path).fileName());
+    const bool isInUse = isProductSnapshotName(target.fileName());
     if (!file.write(bytes) || (isInUse && !file.lockShared()) || !file.commit(path))
         return false;
     if (isInUse)

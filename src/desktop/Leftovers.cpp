@@ -29,14 +29,13 @@ void removeLeftovers(DesktopFileSystem& files)
 {
     const QString creations = files.inDocuments(Config::APP_DEVICE_FOLDER_PATH);
     for (const QString& folder : {files.inDocuments(""), creations, files.inStorage(""), Attachments::folder(files)}) {
-        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        const QDir listed(folder);
+        for (const QString& name : listed.entryList(QDir::Files | QDir::Hidden)) {
             if (PendingFile::isLeftByAnEndedWriter(name))
-                QFile::remove(QDir(folder).filePath(name));
+                QFile::remove(listed.filePath(name));
+            else if (folder == creations && isProductSnapshotName(name))
+                removeIfNobodyHolds(listed.filePath(name));
         }
-    }
-    for (const QString& name : QDir(creations).entryList(QDir::Files)) {
-        if (isProductSnapshotName(name))
-            removeIfNobodyHolds(QDir(creations).filePath(name));
     }
 }
 

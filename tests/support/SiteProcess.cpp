@@ -1,5 +1,7 @@
 #include "support/SiteProcess.h"
 
+#include "support/ProcessStatus.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -107,14 +109,8 @@ void SiteProcess::start()
 
 qint64 SiteProcess::peakMemory() const
 {
-    QFile status(QString("/proc/%1/status").arg(_process.processId()));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
+    const qint64 kilobytes = statusKilobytes(QString::number(_process.processId()), "VmHWM");
+    return kilobytes < 0 ? -1 : kilobytes * 1024;
 }
 
 SiteProcess::Response SiteProcess::get(QString address, const Fields& query, const Fields& headers) const

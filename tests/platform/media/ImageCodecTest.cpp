@@ -1,6 +1,7 @@
 #include "platform/media/ImageCodec.h"
 
 #include "support/ExifFixture.h"
+#include "support/ProcessStatus.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -97,14 +98,7 @@ struct MemoryPeaks {
 
 MemoryPeaks memoryPeaks()
 {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    const QByteArray text = status.readAll();
-    const auto megabytes = [&](QByteArrayView field) {
-        const qsizetype at = text.indexOf(field) + field.size();
-        return text.mid(at, text.indexOf('\n', at) - at).trimmed().split(' ').first().toLongLong() / 1024;
-    };
-    return {megabytes("VmHWM:"), megabytes("VmPeak:")};
+    return {statusKilobytes("self", "VmHWM") / 1024, statusKilobytes("self", "VmPeak") / 1024};
 }
 
 /// How far the peaks rise while `work` runs, the resident one counted from what the process holds now.

@@ -23,8 +23,10 @@ namespace {
 /// The byte order of a QRgb in memory.
 constexpr J_COLOR_SPACE QRGB_LAYOUT = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 /// libjpeg's own progressive scripts have ten scans for colour and eighteen for four inks. Each scan costs a pass over
-/// the whole picture, however few bytes it has.
-constexpr int MAX_SCANS = 24;
+/// the whole picture, however few bytes it has: a file from a stranger gets no more than encoders write, and a person's
+/// own photo, from whatever camera or program, the room it has always had.
+constexpr int MAX_STRICT_SCANS = 24;
+constexpr int MAX_SCANS = 64;
 constexpr unsigned MAX_REDUCTION = 8;
 constexpr int ICC_MARKER = JPEG_APP0 + 2;
 constexpr unsigned WHOLE_MARKER = 0xFFFF;
@@ -69,17 +71,19 @@ struct ErrorTrap : jpeg_error_mgr {
 
     /// Set, a warning that the data is corrupt or ends too soon stops the decoding at once.
     bool damageIsFatal = false;
+    int maxScans = MAX_SCANS;
     std::jmp_buf exit{};
     std::array<char, JMSG_LENGTH_MAX> message{};
 };
 
-constexpr const char* TOO_MANY_SCANS = "The picture has more scans than encoders write";
+constexpr const char* TOO_MANY_SCANS = "The picture has more scans than are allowed";
 
 /// Catches the scans that `judge` could not count, such as those after data that is no segment.
 void limitScans(j_common_ptr codec)
 {
-    if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > MAX_SCANS)
-        static_cast<ErrorTrap*>(codec->err)->refuse(TOO_MANY_SCANS);
+    auto* trap = static_cast<ErrorTrap*>(codec->err);
+    if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > trap->maxScans)
+        trap->refuse(TOO_MANY_SCANS);
 }
 
 /// Huffman coding spends at least a bit on each block of each component in the scan that brings its first value.
@@ -91,13 +95,13 @@ qint64 leastCodedBytes(const jpeg_decompress_struct& codec)
     return blocks / CHAR_BIT;
 }
 
-/// Refuses, before any pixel memory is taken, a file with more scans than encoders write, or, in strict mode, one whose
+/// Refuses, before any pixel memory is taken, a file with more scans than are allowed, or, in strict mode, one whose
 /// data cannot fill the frame that its header claims. Arithmetic coding can pack a frame into a few bytes, so its
 /// length tells nothing, and strict mode refuses it.
 void judge(const jpeg_decompress_struct& codec, ErrorTrap& trap, QByteArrayView file, bool strict)
 {
     const JpegScans scans = measureScans(file);
-    if (scans.count > MAX_SCANS)
+    if (scans.count > trap.maxScans)
         trap.refuse(TOO_MANY_SCANS);
     if (!strict)
         return;
@@ -147,7 +151,10 @@ struct Reader::State {
     jpeg_decompress_struct codec{};
 };
 
-Reader::Reader(const QByteArray& file, bool strict) : _file(file), _strict(strict), _state(std::make_unique<State>()) {}
+Reader::Reader(const QByteArray& file, bool strict) : _file(file), _strict(strict), _state(std::make_unique<State>())
+{
+    _state->trap.maxScans = strict ? MAX_STRICT_SCANS : MAX_SCANS;
+}
 
 Reader::~Reader()
 {

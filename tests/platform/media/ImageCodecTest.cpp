@@ -180,19 +180,25 @@ TEST(ImageCodec, DamagedScanDataStillGivesAPicture)
     EXPECT_TRUE(decodeImage(file.chopped(400)).damaged);
 }
 
-TEST(ImageCodec, MoreScansThanEncodersWriteAreRefusedBeforeTheyTakeMemory)
+TEST(ImageCodec, MoreScansThanAllowedAreRefusedBeforeTheyTakeMemory)
 {
     const QByteArray tenScans = fileOf(twoHalves(), "jpeg", true);
     ASSERT_EQ(tenScans.count("\xFF\xDA"), 10);
     const QByteArray lastScan = tenScans.chopped(2).mid(tenScans.lastIndexOf("\xFF\xDA"));
     const auto withScans = [&](int count) { return tenScans.chopped(2) + lastScan.repeated(count - 10) + "\xFF\xD9"; };
 
-    EXPECT_TRUE(decodeJpeg(withScans(24)));
-    EXPECT_FALSE(decodeJpeg(withScans(25)));
-    const QByteArray giant = claiming(withScans(25), {10'000, 10'000});
-    const MemoryPeaks rise = peakRise([&] { EXPECT_FALSE(decodeJpeg(giant)); });
-    EXPECT_LT(rise.residentMb, LITTLE_MB);
-    EXPECT_LT(rise.addressSpaceMb, LITTLE_MB);
+    // Strangers' files get what encoders write; a person's own photos the room that they always had.
+    for (const auto& [strict, most] : {std::pair(true, 24), std::pair(false, 64)}) {
+        const QString tooMany = "The picture has more scans than are allowed";
+        const DecodedImage allowed = decodeJpeg(withScans(most), {.strict = strict});
+        EXPECT_TRUE(strict || allowed) << most;
+        EXPECT_NE(allowed.error, tooMany) << most; // A strict reader refuses a repeated scan for what it is.
+        EXPECT_EQ(decodeJpeg(withScans(most + 1), {.strict = strict}).error, tooMany) << most;
+        const QByteArray giant = claiming(withScans(most + 1), {10'000, 10'000});
+        const MemoryPeaks rise = peakRise([&] { EXPECT_FALSE(decodeJpeg(giant, {.strict = strict})); });
+        EXPECT_LT(rise.residentMb, LITTLE_MB);
+        EXPECT_LT(rise.addressSpaceMb, LITTLE_MB);
+    }
 }
 
 TEST(ImageCodec, StrictDecodingTakesEverySoundFile)

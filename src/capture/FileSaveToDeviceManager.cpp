@@ -43,23 +43,27 @@ void FileSaveToDeviceManager::saveProductImage(const QByteArray& jpeg)
     write(jpeg, productSnapshotName);
 }
 
-/// Names tell the time to the second, so a name that is taken gives way to that of the next second.
-QString FileSaveToDeviceManager::freePath(const NameAt& nameAt) const
-{
-    for (QDateTime time = _scheduler.dateTime();; time = time.addSecs(1)) {
-        QString path = _device.files.inDocuments(Config::APP_DEVICE_FOLDER_PATH + nameAt(time));
-        if (!_device.files.exists(path))
-            return path;
-    }
-}
-
+/// Names tell the time to the second, so a name that is taken gives way to that of the next second. Another copy of the
+/// app may take a name between the look and the write, and then the write moves on too.
 void FileSaveToDeviceManager::write(const QByteArray& bytes, const NameAt& nameAt)
 {
-    const QString path = freePath(nameAt);
-    if (bytes.isEmpty() || !_device.files.write(path, bytes))
+    if (bytes.isEmpty())
         return dispatch(FileSaveToDeviceManagerEvent::ON_IMAGE_SAVE_ERROR);
-    _device.cameraRoll.refresh(path);
-    dispatch(FileSaveToDeviceManagerEvent::ON_IMAGE_SAVE_COMPLETE, CameraRollManagerVO::ofFile(path));
+    FileSystem& files = _device.files;
+    for (QDateTime time = _scheduler.dateTime();; time = time.addSecs(1)) {
+        const QString path = files.inDocuments(Config::APP_DEVICE_FOLDER_PATH + nameAt(time));
+        if (files.exists(path))
+            continue;
+        switch (files.writeNew(path, bytes)) {
+        case NewFile::nameTaken:
+            continue;
+        case NewFile::failed:
+            return dispatch(FileSaveToDeviceManagerEvent::ON_IMAGE_SAVE_ERROR);
+        case NewFile::written:
+            _device.cameraRoll.refresh(path);
+            return dispatch(FileSaveToDeviceManagerEvent::ON_IMAGE_SAVE_COMPLETE, CameraRollManagerVO::ofFile(path));
+        }
+    }
 }
 
 } // namespace zepta

@@ -23,7 +23,6 @@ public:
 private:
     using NameAt = std::function<QString(const QDateTime&)>;
 
-    QString freePath(const NameAt& nameAt) const;
     void write(const QByteArray& bytes, const NameAt& nameAt);
 
     Device& _device;

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <cstdlib>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,9 +16,22 @@ namespace zepta {
 namespace {
 
 constexpr qint64 LARGEST_FILE = qint64{1} << 30;
-constexpr auto OWNER_ONLY = QFile::ReadOwner | QFile::WriteOwner;
+constexpr mode_t OWNER_READ_WRITE = S_IRUSR | S_IWUSR;
 /// As for any new file: what the umask allows.
 constexpr mode_t FOR_ANYONE = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+constexpr mode_t PERMISSIONS = S_IRWXU | S_IRWXG | S_IRWXO;
+
+/// Takes from the folder what others may do with it, and leaves its owner's rights as they are: a folder that its owner
+/// made read-only stays so.
+bool keepToOwner(const QString& folder)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return false;
+    const mode_t others = S_IRWXG | S_IRWXO;
+    return (status.st_mode & others) == 0 ||
+           chmod(QFile::encodeName(folder).constData(), status.st_mode & S_IRWXU) == 0;
+}
 
 QString standardFolder(QStandardPaths::StandardLocation location, const QString& name)
 {
@@ -49,20 +65,78 @@ std::optional<QByteArray> DesktopFileSystem::read(const QString& path)
 
 bool DesktopFileSystem::write(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo target(path);
-    const QString folder = target.path();
+    return put(path, bytes, true) == NewFile::written;
+}
+
+NewFile DesktopFileSystem::writeNew(const QString& path, const QByteArray& bytes)
+{
+    return put(path, bytes, false);
+}
+
+NewFile DesktopFileSystem::put(const QString& path, const QByteArray& bytes, bool replace)
+{
+    WriteFailure failure;
+    const NewFile result = tryToPut(path, bytes, replace, failure);
+    if (result == NewFile::failed)
+        qWarning("zepta: %s was not written: %s", qPrintable(path), qPrintable(failure.text()));
+    return result;
+}
+
+NewFile DesktopFileSystem::tryToPut(const QString& path, const QByteArray& bytes, bool replace, WriteFailure& failure)
+{
+    const auto failed = [&](const char* step, int error = errno) {
+        failure = {step, error};
+        return NewFile::failed;
+    };
     const bool isPrivate = path.startsWith(_storage + '/');
-    if (!QDir().mkpath(folder) || (isPrivate && !QFile::setPermissions(_storage, OWNER_ONLY | QFile::ExeOwner)))
-        return false;
-    PendingFile file(folder, isPrivate ? S_IRUSR | S_IWUSR : FOR_ANYONE);
+    std::error_code madeFolder;
+    std::filesystem::create_directories(QFile(QFileInfo(path).path()).filesystemFileName(), madeFolder);
+    if (madeFolder)
+        return failed("making its folder", madeFolder.value());
+    if (isPrivate && !keepToOwner(_storage))
+        return failed("making the private folder owner-only");
+
+    // A link stays, and the file that it names is written, beside that file.
+    QString target = path;
+    struct stat existing {};
+    const bool exists = lstat(QFile::encodeName(path).constData(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        return failed("looking it up");
+    if (exists && !replace)
+        return NewFile::nameTaken;
+    if (exists && S_ISLNK(existing.st_mode)) {
+        const std::unique_ptr<char, decltype(&std::free)> named(realpath(QFile::encodeName(path).constData(), nullptr),
+                                                                &std::free);
+        if (!named || stat(named.get(), &existing) != 0)
+            return failed("following its link");
+        target = QFile::decodeName(named.get());
+    }
+    if (exists && S_ISDIR(existing.st_mode))
+        return failed("checking that it may be written", EISDIR);
+    if (exists && access(QFile::encodeName(target).constData(), W_OK) != 0)
+        return failed("checking that it may be written");
+
+    // A file that is rewritten keeps its permissions, and until then the new content is its owner's alone.
+    PendingFile file(QFileInfo(target).path(), exists || isPrivate ? OWNER_READ_WRITE : FOR_ANYONE);
     // An order's snapshot is in use until its purchase removes it, and another copy of the app that starts meanwhile
     // must not take it for one that a crash left.
-    const bool isInUse = isProductSnapshotName(target.fileName());
-    if (!file.write(bytes) || (isInUse && !file.lockShared()) || !file.commit(path))
-        return false;
+    const bool isInUse = isProductSnapshotName(QFileInfo(target).fileName());
+    if (!file.write(bytes) || (exists && !file.setPermissions(existing.st_mode & PERMISSIONS))) {
+        failure = file.failure();
+        return NewFile::failed;
+    }
+    switch (file.commit(target, replace)) {
+    case PendingFile::Commit::nameTaken:
+        return NewFile::nameTaken;
+    case PendingFile::Commit::failed:
+        failure = file.failure();
+        return NewFile::failed;
+    case PendingFile::Commit::done:
+        break;
+    }
     if (isInUse)
         _inUse[path] = file.release();
-    return true;
+    return NewFile::written;
 }
 
 bool DesktopFileSystem::remove(const QString& path)

@@ -20,12 +20,18 @@ public:
     bool exists(const QString& path) override;
     std::optional<QByteArray> read(const QString& path) override;
     /// What goes into the private storage is for its owner alone.
-    /// A write replaces the file whole or not at all, even when the program is killed in the middle of it.
+    /// A write replaces the file whole or not at all, even when the program is killed in the middle of it. A file that
+    /// is rewritten keeps its permissions, and a link its place: the file that it names is written. What may not be
+    /// written, the system refuses as it would to its owner. A failed write says in the log which step failed and why.
     bool write(const QString& path, const QByteArray& bytes) override;
+    NewFile writeNew(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
     std::vector<FileEntry> list(const QString& folder) override;
 
 private:
+    NewFile put(const QString& path, const QByteArray& bytes, bool replace);
+    NewFile tryToPut(const QString& path, const QByteArray& bytes, bool replace, WriteFailure& failure);
+
     QString _documents;
     QString _storage;
     /// The files written to be removed again, each locked until it is.

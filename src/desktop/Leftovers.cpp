@@ -7,23 +7,8 @@
 #include "settings/Config.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <fcntl.h>
-#include <sys/file.h>
 
 namespace zepta {
-namespace {
-
-/// A snapshot lives no longer than its purchase, whose copy of the app holds a lock on it until then.
-void removeIfNobodyHolds(const QString& path)
-{
-    const FileHandle file(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (file && flock(file.get(), LOCK_EX | LOCK_NB) == 0)
-        QFile::remove(path);
-}
-
-} // namespace
 
 void removeLeftovers(DesktopFileSystem& files)
 {
@@ -31,9 +16,8 @@ void removeLeftovers(DesktopFileSystem& files)
     for (const QString& folder : {files.inDocuments(""), creations, files.inStorage(""), Attachments::folder(files)}) {
         const QDir listed(folder);
         for (const QString& name : listed.entryList(QDir::Files | QDir::Hidden)) {
-            if (PendingFile::isLeftByAnEndedWriter(name))
-                QFile::remove(listed.filePath(name));
-            else if (folder == creations && isProductSnapshotName(name))
+            // A snapshot lives no longer than its purchase, whose copy of the app holds a lock on it until then.
+            if (PendingFile::isPendingName(name) || (folder == creations && isProductSnapshotName(name)))
                 removeIfNobodyHolds(listed.filePath(name));
         }
     }

@@ -8,10 +8,11 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
-#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zepta {
@@ -24,15 +25,11 @@ QString thisHost()
     return host;
 }
 
-/// Such as ".zepta-studio-4711-3.tmp": hidden, and of the app, the host, the process and its write.
+/// Such as ".zepta-studio-4711-3.tmp": hidden, and of the app, the host, the process and its write. The process only
+/// keeps the names of two writers apart; a copy of the app in a container has numbers of its own.
 QString pendingName(qint64 process, int write)
 {
     return QString(".zepta-%1-%2-%3.tmp").arg(thisHost()).arg(process).arg(write);
-}
-
-bool isRunning(pid_t process)
-{
-    return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
 }
 
 template <typename Call>
@@ -45,71 +42,148 @@ auto retried(Call call)
     return result;
 }
 
+QByteArray nameOnDisk(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+/// Whether `path` still names the file that is open as `file`, which a start that took it for a leftover may have
+/// removed meanwhile.
+bool stillNames(const QString& path, const FileHandle& file)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(file.get(), &opened) == 0 && lstat(nameOnDisk(path).constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+/// Opened for reading and writing, as NFS grants an exclusive lock on no other file.
+FileHandle openToLock(const QString& path, int flags, mode_t mode = 0)
+{
+    return FileHandle(
+        retried([&] { return open(nameOnDisk(path).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | flags, mode); }));
+}
+
+/// As `rename`, but fails with EEXIST where `to` is taken, by a file or by a link that names nothing.
+int renameAsNew(const char* from, const char* to)
+{
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // NFS, among others, cannot rename so; a second name is as exclusive there.
+    if (link(from, to) != 0)
+        return -1;
+    unlink(from);
+    return 0;
+}
+
 /// A rename lasts only once the folder that holds the new name is on the disk too.
 void syncFolder(const QString& folder)
 {
-    const FileHandle handle(open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileHandle handle(open(nameOnDisk(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle)
         fsync(handle.get());
 }
 
 } // namespace
 
+QString WriteFailure::text() const
+{
+    return QString("%1 failed: %2").arg(step ? step : "a step", QString::fromLocal8Bit(std::strerror(error)));
+}
+
 PendingFile::PendingFile(const QString& folder, mode_t mode)
 {
     static std::atomic<int> writes;
-    // A name can stay behind from an earlier start of the system, under a number that this process has now.
-    for (int attempt = 0; attempt < 100 && !_file && (attempt == 0 || errno == EEXIST); ++attempt) {
+    // A name can stay behind from an earlier start of the system, under a number that this process has now, or be
+    // taken from under the writer by a start that came between its creation and its lock.
+    for (int attempt = 0; attempt < 100 && !_file; ++attempt) {
         _path = QDir(folder).filePath(pendingName(getpid(), ++writes));
-        _file = FileHandle(retried(
-            [&] { return open(QFile::encodeName(_path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); }));
+        FileHandle file = openToLock(_path, O_CREAT | O_EXCL, mode);
+        if (!file && errno == EEXIST)
+            continue;
+        if (!file) {
+            fail("creating a temporary file");
+            return;
+        }
+        // Where a file system has no locks, nobody can take the file for a leftover either.
+        const bool locked = retried([&] { return flock(file.get(), LOCK_EX | LOCK_NB); }) == 0;
+        if ((locked || errno != EWOULDBLOCK) && stillNames(_path, file))
+            _file = std::move(file);
+    }
+    if (!_file && !_failure.step) {
+        errno = EEXIST;
+        fail("creating a temporary file");
     }
 }
 
 PendingFile::~PendingFile()
 {
     if (_file && !_committed)
-        unlink(QFile::encodeName(_path).constData());
+        unlink(nameOnDisk(_path).constData());
+}
+
+bool PendingFile::fail(const char* step)
+{
+    _failure = {step, errno};
+    return false;
 }
 
 bool PendingFile::write(const QByteArray& bytes)
 {
+    if (!_file)
+        return false;
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written =
             retried([&] { return ::write(_file.get(), bytes.constData() + done, bytes.size() - done); });
-        if (written <= 0)
-            return false;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return fail("writing");
+        }
         done += written;
     }
-    return bool(_file);
-}
-
-bool PendingFile::lockShared()
-{
-    return _file && retried([&] { return flock(_file.get(), LOCK_SH); }) == 0;
-}
-
-bool PendingFile::commit(const QString& target)
-{
-    // A disk that fills up, or a crash before the data is down, must not leave a cut file under the real name.
-    if (!_file || fsync(_file.get()) != 0)
-        return false;
-    if (rename(QFile::encodeName(_path).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    _committed = true;
-    // The file is in place either way; a folder that cannot be synced only makes the rename less certain to last.
-    syncFolder(QFileInfo(target).path());
     return true;
 }
 
-bool PendingFile::isLeftByAnEndedWriter(const QString& fileName)
+bool PendingFile::setPermissions(mode_t mode)
 {
-    static const QRegularExpression pending(R"(^\.zepta-(.+)-([1-9][0-9]{0,9})-[1-9][0-9]{0,9}\.tmp$)");
+    return _file && (fchmod(_file.get(), mode) == 0 || fail("setting the permissions"));
+}
+
+PendingFile::Commit PendingFile::commit(const QString& target, bool replace)
+{
+    // A disk that fills up, or a crash before the data is down, must not leave a cut file under the real name.
+    if (!_file)
+        return Commit::failed;
+    if (fsync(_file.get()) != 0)
+        return fail("putting it on the disk"), Commit::failed;
+    const QByteArray from = nameOnDisk(_path);
+    const QByteArray to = nameOnDisk(target);
+    if ((replace ? rename(from.constData(), to.constData()) : renameAsNew(from.constData(), to.constData())) != 0) {
+        if (!replace && errno == EEXIST)
+            return Commit::nameTaken;
+        return fail("renaming it into place"), Commit::failed;
+    }
+    _committed = true;
+    // The file is in place either way; a folder that cannot be synced only makes the rename less certain to last.
+    syncFolder(QFileInfo(target).path());
+    return Commit::done;
+}
+
+bool PendingFile::isPendingName(const QString& fileName)
+{
+    static const QRegularExpression pending(R"(^\.zepta-(.+)-[1-9][0-9]{0,9}-[1-9][0-9]{0,9}\.tmp$)");
     const QRegularExpressionMatch match = pending.match(fileName);
-    bool isNumber = false;
-    const qint64 process = match.captured(2).toLongLong(&isNumber);
-    return match.hasMatch() && match.captured(1) == thisHost() && isNumber && process <= INT_MAX &&
-           !isRunning(pid_t(process));
+    return match.hasMatch() && match.captured(1) == thisHost();
+}
+
+void removeIfNobodyHolds(const QString& path)
+{
+    const FileHandle file = openToLock(path, O_NONBLOCK);
+    if (file && flock(file.get(), LOCK_EX | LOCK_NB) == 0 && stillNames(path, file))
+        unlink(nameOnDisk(path).constData());
 }
 
 } // namespace zepta

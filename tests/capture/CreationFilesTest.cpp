@@ -35,13 +35,19 @@ TEST_F(CreationFiles, AreNamedByTimeAndShapeAndNeverReplaceEachOther)
     EXPECT_EQ(saved.filename, "2024-06-16_00-05-03_space.jpg");
     EXPECT_EQ(saved.url, "file://" + FOLDER + saved.filename);
     writer.save(jpeg, "space", {});
+    // Another copy of the app saves the same shape in the same second, and takes the name first.
+    disk.takeMeanwhile(FOLDER + "2024-06-16_00-05-05_space.jpg");
+    writer.save(jpeg, "space", {});
+    disk.takeMeanwhile(FOLDER + "zepta_purchase_2024-06-16_00-05-03.jpg");
     writer.saveProductImage(jpeg);
     EXPECT_EQ(savedBytes(), jpeg);
 
     const QStringList expected{FOLDER + "2024-06-16_00-05-03_space.jpg", FOLDER + "2024-06-16_00-05-04_space.jpg",
-                               FOLDER + "zepta_purchase_2024-06-16_00-05-03.jpg"};
-    EXPECT_EQ(disk.paths(FOLDER), expected);
+                               FOLDER + "2024-06-16_00-05-06_space.jpg",
+                               FOLDER + "zepta_purchase_2024-06-16_00-05-04.jpg"};
     EXPECT_EQ(cameraRoll.refreshed, expected);
+    EXPECT_EQ(disk.content(FOLDER + "2024-06-16_00-05-05_space.jpg"), "another copy's");
+    EXPECT_EQ(disk.content(FOLDER + "zepta_purchase_2024-06-16_00-05-03.jpg"), "another copy's");
 }
 
 TEST_F(CreationFiles, CarryTheShapeTheMarkerAndWhatIsKnownOfThePosition)

@@ -10,8 +10,12 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include <thread>
 
 namespace {
 bool renamesFail = false;
@@ -30,6 +34,36 @@ namespace {
 struct Storage : testing::Test {
     QTemporaryDir folder;
     DesktopFileSystem files{folder.path()};
+
+    /// What the app says in the log meanwhile.
+    static QString logOf(const std::function<void()>& work)
+    {
+        static QString log;
+        log.clear();
+        const QtMessageHandler usual = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { log += message + '\n'; });
+        work();
+        qInstallMessageHandler(usual);
+        return log;
+    }
+
+    /// Runs `work` with only the rights of the files' owner, not those of root over any file.
+    static void asTheirOwner(const std::function<void()>& work)
+    {
+        std::thread([&] {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+            ASSERT_EQ(syscall(SYS_capset, &header, none), 0); // For this thread alone.
+            work();
+        }).join();
+    }
+
+    static mode_t modeOf(const QString& path)
+    {
+        struct stat status {};
+        stat(qPrintable(path), &status);
+        return status.st_mode & 07777;
+    }
 };
 
 TEST_F(Storage, LiesInTheDataFolderOrElseAmongThePictures)
@@ -78,12 +112,90 @@ TEST_F(Storage, AFullDiskOrAFailedRenameLeavesTheOldFileWhole)
     setrlimit(RLIMIT_FSIZE, &roomy);
     std::signal(SIGXFSZ, handler);
     renamesFail = true;
-    const bool renamed = files.write(path, "new");
+    bool renamed = true;
+    const QString log = logOf([&] { renamed = files.write(path, "new"); });
     renamesFail = false;
 
     EXPECT_FALSE(buffered || direct || renamed);
+    EXPECT_EQ(log, "zepta: " + path + " was not written: renaming it into place failed: Input/output error\n");
     EXPECT_EQ(files.read(path), "old");
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("file"));
+}
+
+TEST_F(Storage, ALinkStaysAndTheFileThatItNamesIsWrittenBesideIt)
+{
+    // Settings kept in a folder of the user's own, say under version control.
+    const QString own = folder.filePath("own/store.json");
+    const QString store = FileStore::path(files);
+    ASSERT_TRUE(files.write(own, R"({"email": "old"})"));
+    ASSERT_TRUE(QDir().mkpath(files.inStorage("")));
+    ASSERT_TRUE(QFile::link(own, store));
+    // A creation's name linked through two links, the last one relative.
+    const QString creation = files.inDocuments("2024-03-02_09-05-03_zack.jpg");
+    ASSERT_TRUE(files.write(folder.filePath("own/zack.jpg"), "old"));
+    ASSERT_TRUE(QFile::link("own/zack.jpg", folder.filePath("relative")));
+    ASSERT_TRUE(QFile::link(folder.filePath("relative"), creation));
+
+    EXPECT_TRUE(FileStore(files).write("email", "new"));
+    EXPECT_TRUE(files.write(creation, "new"));
+    EXPECT_EQ(QFileInfo(store).symLinkTarget(), own);
+    EXPECT_EQ(FileStore(files).read("email"), "new");
+    EXPECT_EQ(files.read(own), R"({"email":"new"})");
+    EXPECT_EQ(files.read(folder.filePath("own/zack.jpg")), "new");
+    EXPECT_TRUE(QFileInfo(creation).isSymLink());
+    EXPECT_THAT(QDir(folder.filePath("own")).entryList(QDir::Files | QDir::Hidden),
+                testing::ElementsAre("store.json", "zack.jpg"));
+
+    // A link that names nothing is not written, and a new file never takes the place of a link.
+    const QString nowhere = files.inDocuments("nowhere.jpg");
+    ASSERT_TRUE(QFile::link(folder.filePath("gone/nowhere.jpg"), nowhere));
+    EXPECT_FALSE(files.write(nowhere, "new"));
+    EXPECT_EQ(files.writeNew(nowhere, "new"), NewFile::nameTaken);
+    EXPECT_EQ(files.writeNew(creation, "new"), NewFile::nameTaken);
+    EXPECT_EQ(files.writeNew(own, "newer"), NewFile::nameTaken);
+    EXPECT_TRUE(QFileInfo(nowhere).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("gone")));
+    EXPECT_EQ(files.read(own), R"({"email":"new"})");
+}
+
+TEST_F(Storage, ARewrittenFileKeepsItsModeAndWhatItsOwnerMadeReadOnlyStaysSo)
+{
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    const QString privateOne = files.inDocuments("email.txt");
+    const QString shared = files.inDocuments("gallery_count.txt");
+    const QString readOnly = files.inDocuments("guid.txt");
+    for (const auto& [path, mode] : {std::pair(privateOne, 0600), std::pair(shared, 0640), std::pair(readOnly, 0400)}) {
+        ASSERT_TRUE(files.write(path, "old"));
+        ASSERT_EQ(chmod(qPrintable(path), mode), 0);
+    }
+    const QString store = files.inStorage("store.json");
+    ASSERT_TRUE(files.write(store, "old"));
+
+    asTheirOwner([&] {
+        EXPECT_TRUE(files.write(privateOne, "new"));
+        EXPECT_TRUE(files.write(shared, "new"));
+        EXPECT_FALSE(files.write(readOnly, "new"));
+        EXPECT_TRUE(files.write(files.inDocuments("new.txt"), "new"));
+        EXPECT_TRUE(files.write(files.inStorage("new.json"), "new"));
+
+        // A private folder is kept to its owner, but one that its owner made read-only stays so.
+        chmod(qPrintable(files.inStorage("")), 0755);
+        EXPECT_TRUE(files.write(store, "new"));
+        EXPECT_EQ(modeOf(files.inStorage("")), 0700);
+        chmod(qPrintable(files.inStorage("")), 0500);
+        const QString log = logOf([&] { EXPECT_FALSE(files.write(store, "newer")); });
+        EXPECT_EQ(log, "zepta: " + store + " was not written: creating a temporary file failed: Permission denied\n");
+        EXPECT_EQ(modeOf(files.inStorage("")), 0500);
+        chmod(qPrintable(files.inStorage("")), 0700);
+    });
+    EXPECT_EQ(modeOf(privateOne), 0600);
+    EXPECT_EQ(modeOf(shared), 0640);
+    EXPECT_EQ(modeOf(readOnly), 0400);
+    EXPECT_EQ(files.read(readOnly), "old");
+    EXPECT_EQ(modeOf(files.inDocuments("new.txt")), 0666 & ~umask);
+    EXPECT_EQ(modeOf(files.inStorage("new.json")), 0600);
+    EXPECT_EQ(files.read(store), "new");
 }
 
 TEST_F(Storage, WithoutAKeyringTheStoreIsAFileForItsOwnerAlone)

@@ -15,9 +15,21 @@ struct Leftovers : testing::Test {
     DesktopFileSystem files{folder.path()};
 
     /// The name of a temporary file that a write of `process` on `host` would use.
-    static QString pendingName(qint64 process, const QString& host = QSysInfo::machineHostName())
+    static QString pendingName(qint64 process, const QString& host = QSysInfo::machineHostName(), int write = 1)
     {
-        return QString(".zepta-%1-%2-1.tmp").arg(host).arg(process);
+        return QString(".zepta-%1-%2-%3.tmp").arg(host).arg(process).arg(write);
+    }
+
+    /// Another process locks the files, as a writer does, say one in a container whose process numbers mean nothing
+    /// here.
+    static void hold(QProcess& holder, const QStringList& paths)
+    {
+        holder.start("bash", QStringList{"-c", R"(for path; do exec {file}<>"$path" && flock $file; done
+                                                  echo held; exec sleep 60)",
+                                         "-"} +
+                                 paths);
+        ASSERT_TRUE(holder.waitForReadyRead());
+        ASSERT_EQ(holder.readAll(), "held\n");
     }
 
     /// The number of a process that has ended.
@@ -40,7 +52,7 @@ struct Leftovers : testing::Test {
     bool has(const QString& path) const { return QFile::exists(folder.filePath(path)); }
 };
 
-TEST_F(Leftovers, AreOnlyTheTemporaryFilesOfEndedWritersAndNothingThatAPersonMightName)
+TEST_F(Leftovers, AreOnlyTheTemporaryFilesThatNobodyHoldsAndNothingThatAPersonMightName)
 {
     QProcess running;
     running.start("sleep", {"60"});
@@ -48,6 +60,8 @@ TEST_F(Leftovers, AreOnlyTheTemporaryFilesOfEndedWritersAndNothingThatAPersonMig
     const qint64 ended = endedProcess();
     ASSERT_NE(ended, 0);
 
+    const QString held[] = {"DCIM/Zepta/" + pendingName(ended, QSysInfo::machineHostName(), 2),
+                            "private/" + pendingName(ended, QSysInfo::machineHostName(), 2)};
     const std::pair<QString, bool> planted[] = {
         // In the data folder, and whether it goes.
         {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg", false},
@@ -57,7 +71,8 @@ TEST_F(Leftovers, AreOnlyTheTemporaryFilesOfEndedWritersAndNothingThatAPersonMig
         {"DCIM/Zepta/2024-03-02_09-05-03_zack.jpg.QeRtYk", false},
         {"DCIM/Zepta/zepta_purchase_2024-03-02_09-05-03.jpg.aBcDeF", false},
         {"DCIM/Zepta/" + pendingName(ended), true},
-        {"DCIM/Zepta/" + pendingName(running.processId()), false},
+        {"DCIM/Zepta/" + pendingName(running.processId()), true},
+        {held[0], false},
         {"DCIM/Zepta/" + pendingName(ended, "elsewhere"), false},
         {"DCIM/Zepta/" + pendingName(ended) + ".backup", false},
         {"DCIM/Zepta/.zepta-notes.tmp", false},
@@ -66,15 +81,23 @@ TEST_F(Leftovers, AreOnlyTheTemporaryFilesOfEndedWritersAndNothingThatAPersonMig
         {"private/store.json.before", false},
         {"private/store.json.aBcDeF", false},
         {"private/" + pendingName(ended), true},
-        {"private/" + pendingName(running.processId()), false},
+        {held[1], false},
         {"private/attachments/" + pendingName(ended), true},
     };
     for (const auto& [path, goes] : planted)
         plant(path);
+    QProcess holder;
+    hold(holder, {folder.filePath(held[0]), folder.filePath(held[1])});
 
     removeLeftovers(files);
     for (const auto& [path, goes] : planted)
         EXPECT_EQ(has(path), !goes) << path.toStdString();
+
+    // Once let go, they go at the next start.
+    holder.kill();
+    holder.waitForFinished();
+    removeLeftovers(files);
+    EXPECT_FALSE(has(held[0]) || has(held[1]));
     running.kill();
     running.waitForFinished();
 }

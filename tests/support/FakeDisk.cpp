@@ -45,6 +45,15 @@ bool FakeDisk::write(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+NewFile FakeDisk::writeNew(const QString& path, const QByteArray& bytes)
+{
+    if (_takenMeanwhile.removeOne(path))
+        put(path, "another copy's");
+    if (exists(path))
+        return NewFile::nameTaken;
+    return write(path, bytes) ? NewFile::written : NewFile::failed;
+}
+
 bool FakeDisk::remove(const QString& path)
 {
     if (fails(_removesFail))

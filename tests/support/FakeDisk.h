@@ -27,6 +27,8 @@ public:
     void failRemoves(bool fail = true) { _removesFail = fail; }
     /// Fails one call: the n-th read, write, remove or listing from now, counted from 1.
     void failCall(int n) { _callsUntilFailure = n; }
+    /// Another copy of the app takes `path` just before this one writes it, after any look.
+    void takeMeanwhile(const QString& path) { _takenMeanwhile.push_back(path); }
     /// Whether the call named by `failCall` is still to come.
     bool failurePending() const { return _callsUntilFailure > 0; }
 
@@ -35,6 +37,7 @@ public:
     bool exists(const QString& path) override { return _files.contains(path); }
     std::optional<QByteArray> read(const QString& path) override;
     bool write(const QString& path, const QByteArray& bytes) override;
+    NewFile writeNew(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
     std::vector<FileEntry> list(const QString& folder) override;
 
@@ -52,6 +55,7 @@ private:
     bool _writesFail = false;
     bool _removesFail = false;
     int _callsUntilFailure = 0;
+    QStringList _takenMeanwhile;
 };
 
 } // namespace zepta

@@ -16,6 +16,8 @@ struct FileEntry {
     QDateTime created;
 };
 
+enum class NewFile { written, nameTaken, failed };
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -30,6 +32,8 @@ public:
 
     /// Makes missing folders. The file ends up whole or as it was, never in between.
     [[nodiscard]] virtual bool write(const QString& path, const QByteArray& bytes) = 0;
+    /// Like `write`, but never replaces anything: where the name is taken, by a file or a link, nothing is written.
+    [[nodiscard]] virtual NewFile writeNew(const QString& path, const QByteArray& bytes) = 0;
 
     /// True when the file is gone afterwards.
     virtual bool remove(const QString& path) = 0;

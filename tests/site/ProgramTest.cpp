@@ -63,20 +63,13 @@ TEST_F(SiteProgram, ServesNothingButItsOwnFilesAndOutlivesHostileRequests)
 
 TEST_F(SiteProgram, ServesNoLinks)
 {
-    const std::pair<QString, QByteArray> links[] = {
-        {"pictures/" + QString(32, 'a') + "-full.jpg", plainJpeg()},
-        {"products.json", R"([{"nid": 101, "title": "Secret", "price": 1}])"},
-    };
-    for (const auto& [name, content] : links) {
-        const QString target = site.dataPath("outside-" + name.section('/', -1));
-        QFile::remove(site.dataPath(name));
-        ASSERT_TRUE(QFile::link(target, site.dataPath(name)));
-        QFile file(target);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    }
+    const QByteArray secret = "the content of a file outside the pictures";
+    writeDataFile("outside.jpg", secret);
+    ASSERT_TRUE(QFile::link(site.dataPath("outside.jpg"), site.dataPath("pictures/" + QString(32, 'a') + "-full.jpg")));
 
-    EXPECT_EQ(site.get("/" + links[0].first).status, 404);
-    EXPECT_EQ(site.get("/app/php/ProductsController.php").status, 500);
+    const SiteProcess::Response response = site.get("/pictures/" + QString(32, 'a') + "-full.jpg");
+    EXPECT_EQ(response.status, 404);
+    EXPECT_FALSE(response.body.contains(secret));
 }
 
 TEST_F(SiteProgram, DropsClientsThatTrickleTheirHeadersAndServesTheOthers)

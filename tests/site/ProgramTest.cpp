@@ -89,8 +89,9 @@ TEST_F(SiteProgram, DropsClientsThatTrickleTheirHeadersAndServesTheOthers)
 
 TEST_F(SiteProgram, ServesPromptlyWhileTricklingClientsComeBackAsFastAsTheyAreDropped)
 {
-    // Four times the site's threads, each of which a trickler takes for its whole deadline as soon as it is free.
-    const SiteProcess::Trickle attack(site, 200, 100ms, true);
+    // Eight times the site's threads, each of which a trickler takes for its whole deadline as soon as it is free.
+    // Were the tricklers that came first waited out, a request would take some seven seconds.
+    const SiteProcess::Trickle attack(site, 400, 100ms, true);
     std::this_thread::sleep_for(300ms);
 
     std::vector<std::chrono::steady_clock::duration> waits;
@@ -100,8 +101,9 @@ TEST_F(SiteProgram, ServesPromptlyWhileTricklingClientsComeBackAsFastAsTheyAreDr
         waits.push_back(std::chrono::steady_clock::now() - start);
     }
     std::ranges::sort(waits);
-    // Served at once, not after the deadlines of the tricklers that came first.
-    EXPECT_LT(waits[1], 1500ms);
+    // Served at once, or at worst within one deadline for headers (a second); the bound leaves two more for a loaded
+    // computer.
+    EXPECT_LT(waits[1], 3s);
 }
 
 } // namespace

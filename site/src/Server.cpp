@@ -156,6 +156,25 @@ Reply pageError(Status status, const QString& problem)
     return reply;
 }
 
+// The code passes through five hooks of the library, and relies on the order in which the library calls them for each
+// connection:
+//  1. The listening thread hands each connection to Pool::enqueue as soon as it has accepted it. A thread of the pool
+//     later runs the task, which calls Http::process_and_close_socket on that same thread: so `accepted` holds the
+//     time of this connection.
+//  2. process_request reads the request line and headers through the Connection and parses a Range header (an
+//     unreadable one it answers with 416 at once, through the error handler alone). Then it calls the callback of
+//     process_and_close_socket, headersRead, which starts the clock of the body: before any byte of the body is read,
+//     and before an interim reply to "Expect: 100-continue" is written.
+//  3. The pre-routing handler, refusesEarly, comes next, for every request that reached step 2: before the body is
+//     read and before the route is found. A body is thus refused by its declared length unread, and the ranges are
+//     cleared before the reply would be cut up by them.
+//  4. A partsRoute reads the body itself through its ContentReader; for any other POST the library has read the body
+//     into the request before it calls the route.
+//  5. Every reply whose status is 400 or more then passes through the error handler before it is written: a refusal
+//     of the library's own, and a route's reply too, which is why a reply that has a body is left alone there.
+//  6. process_and_close_socket returns, and the Connection's destructor reads what is left of a refused body before
+//     it closes the socket.
+// A new version of the library must keep this order, which the tests of the deadlines, refusals and ranges show.
 Server::Server() : _http(std::make_unique<Http>())
 {
     _http->new_task_queue = [] { return new Pool(THREADS); };

@@ -17,6 +17,8 @@ constexpr size_t THREADS = 48;
 
 /// When the connection that a thread of the pool now serves was accepted.
 thread_local Connection::Clock::time_point accepted;
+/// The connection that this thread serves.
+thread_local const Connection* serving = nullptr;
 
 /// Lets the time that a connection waits for a thread count against its deadline, so that the clients that trickle
 /// their requests, which wait among the others, are dropped as soon as a thread takes them up.
@@ -39,12 +41,22 @@ class Http : public httplib::Server {
     bool process_and_close_socket(int socket) override
     {
         Connection connection(socket, accepted);
+        serving = &connection;
         bool closed = true;
-        return process_request(connection, true, closed, [&connection](httplib::Request& in) {
+        const bool served = process_request(connection, true, closed, [&connection](httplib::Request& in) {
             connection.headersRead(in.get_header_value<uint64_t>("Content-Length"));
         });
+        serving = nullptr;
+        return served;
     }
 };
+
+/// Why a request could not be read whole.
+QString unreadable()
+{
+    return serving && serving->ranOutOfTime() ? "The request came too slowly, and was cut off."
+                                              : "The request cannot be read.";
+}
 
 Request toRequest(const httplib::Request& in)
 {
@@ -100,7 +112,7 @@ httplib::Server::HandlerWithContentReader partsRoute(ErrorForm form, QString fol
                                          },
                                          [&](const char* data, size_t size) { return parts.append(data, size); });
             if (!whole)
-                return Reply::refusal(Status::badRequest, "The request cannot be read.");
+                return Reply::refusal(Status::badRequest, unreadable());
             Request request = toRequest(in);
             request.fields.insert(parts.fields());
             return handler(request);
@@ -138,7 +150,7 @@ QString describe(Status status)
     case Status::tooLarge:
         return "The request is too large.";
     default:
-        return "The request cannot be read.";
+        return unreadable();
     }
 }
 

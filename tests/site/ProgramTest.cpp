@@ -1,4 +1,5 @@
 #include "SiteFixture.h"
+#include "support/RawClient.h"
 
 #include <QUrl>
 
@@ -85,6 +86,31 @@ TEST_F(SiteProgram, DropsClientsThatTrickleTheirHeadersAndServesTheOthers)
     while (attack.dropped() < TRICKLING && std::chrono::steady_clock::now() - start < 10s)
         std::this_thread::sleep_for(50ms);
     EXPECT_EQ(attack.dropped(), TRICKLING);
+}
+
+TEST_F(SiteProgram, TellsAClientThatItCutsOffThatItWasTooSlow)
+{
+    const char* const parts = "POST /app/php/send_file_drupal.php HTTP/1.1\r\n"
+                              "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: ";
+    // Each but the last stops before its request is whole.
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"GET / HTTP/1.1\r\nX-Slow: ", "came too slowly"},
+        {"POST /app/php/2/UserController.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+         "Content-Length: 1000\r\n\r\nemail=",
+         "came too slowly"},
+        {parts + QByteArray("100000\r\n\r\n--b\r\nContent-Disposition: form-data; name=\"Filedata\"; "
+                            "filename=\"a.jpg\"\r\n\r\n\xff\xd8"),
+         "came too slowly"},
+        {parts + QByteArray("8\r\n\r\nnonsense"), "cannot be read"},
+    };
+    std::vector<RawClient> clients;
+    for (const auto& [request, message] : cases) {
+        clients.emplace_back(QUrl(site.url()).port());
+        ASSERT_TRUE(clients.back().send(request));
+    }
+    for (size_t i = 0; i < clients.size(); ++i)
+        EXPECT_THAT(clients[i].receiveAll(10s).toStdString(), testing::HasSubstr(cases[i].second))
+            << cases[i].first.toStdString();
 }
 
 TEST_F(SiteProgram, ServesPromptlyWhileTricklingClientsComeBackAsFastAsTheyAreDropped)

@@ -32,6 +32,21 @@ TEST_F(SiteProgram, SaysWhyItCannotStart)
     }
 }
 
+TEST_F(SiteProgram, WarnsWhenOtherComputersCanReachIt)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"127.0.0.1", false}, {"127.0.0.2", false}, {"localhost", false}, {"0.0.0.0", true}};
+    for (const auto& [host, warns] : cases) {
+        QProcess other;
+        other.start(SiteProcess::program(), {"--data-dir", site.dataPath("other"), "--port", "0", "--host", host});
+        while (!other.canReadLine())
+            ASSERT_TRUE(other.waitForReadyRead()) << host;
+        other.terminate();
+        ASSERT_TRUE(other.waitForFinished()) << host;
+        EXPECT_EQ(other.readAllStandardError().contains("warning: listening on"), warns) << host;
+    }
+}
+
 TEST_F(SiteProgram, StopsCleanlyEvenRightAfterItsStart)
 {
     EXPECT_TRUE(site.stop());

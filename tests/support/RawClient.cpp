@@ -46,6 +46,12 @@ bool RawClient::send(const QByteArray& bytes) const
     return true;
 }
 
+bool RawClient::isWaiting() const
+{
+    pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
+    return isOpen() && poll(&ready, 1, 0) == 0;
+}
+
 QByteArray RawClient::receiveAll(std::chrono::milliseconds patience) const
 {
     const auto end = std::chrono::steady_clock::now() + patience;

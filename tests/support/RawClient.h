@@ -16,6 +16,8 @@ public:
     RawClient& operator=(RawClient&&) = delete;
 
     bool isOpen() const { return _socket >= 0; }
+    /// Whether the other end has neither answered nor closed the connection so far.
+    bool isWaiting() const;
     /// Answers whether all of `bytes` went out.
     bool send(const QByteArray& bytes) const;
     /// What arrives until the other end closes the connection, or `patience` has passed.

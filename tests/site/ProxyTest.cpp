@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int ATTACKERS = 200;
 constexpr int ATTACKING_ADDRESSES = 20;
 
-/// Bodies that announce a whole upload, which the site alone would wait a minute for.
+/// The head of an upload of 60 MiB, whose body then never comes or comes a byte at a time.
 const QByteArray UPLOAD_HEAD = "POST /app/php/send_file_drupal.php HTTP/1.1\r\nHost: zepta.example\r\n"
                                "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 62914560\r\n\r\n";
 
@@ -99,7 +99,7 @@ TEST_F(SiteBehindNginx, ServesAtOnceWhileClientsStallOrTrickle)
         std::ranges::sort(waits);
         std::cout << name << ": " << waits.size() << " requests, median " << milliseconds(waits[waits.size() / 2])
                   << " ms, slowest " << milliseconds(waits.back()) << " ms\n";
-        // The site alone keeps such a request waiting for seconds, or a minute.
+        // The site alone keeps such a request waiting for seconds.
         EXPECT_LT(waits.back(), 1s) << name;
     }
 }
@@ -112,10 +112,16 @@ TEST_F(SiteBehindNginx, LimitsTheConnectionsOfOneClient)
         clients.emplace_back(proxy.port(), "127.0.0.99");
         clients.back().send(UPLOAD_HEAD);
     }
-    std::this_thread::sleep_for(300ms);
+    const auto waiting = [&clients] { return std::ranges::count_if(clients, &RawClient::isWaiting); };
+    for (const auto end = Clock::now() + 5s; waiting() > LIMIT && Clock::now() < end;)
+        std::this_thread::sleep_for(50ms);
 
-    EXPECT_EQ(std::ranges::count_if(clients, &RawClient::isWaiting), LIMIT);
-    EXPECT_THAT(clients.back().receiveAll(1s).toStdString(), testing::StartsWith("HTTP/1.1 429"));
+    EXPECT_EQ(waiting(), LIMIT);
+    for (const RawClient& client : clients) {
+        if (!client.isWaiting()) {
+            EXPECT_THAT(client.receiveAll(200ms).toStdString(), testing::StartsWith("HTTP/1.1 429"));
+        }
+    }
     EXPECT_EQ(proxy.get("/").status, 200);
 }
 

@@ -3,6 +3,7 @@
 #include "Files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,8 +59,12 @@ std::optional<Product> Catalog::productForSale(const QString& nid) const
 
 QJsonValue Catalog::load(const QString& fileName) const
 {
+    // The operator may link these files here from elsewhere. Links are refused among the pictures, whose names the
+    // clients choose, not here.
+    const QString path = _folder + '/' + fileName;
+    const QString target = QFileInfo(path).canonicalFilePath();
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(readFile(_folder + '/' + fileName), &error);
+    const auto document = QJsonDocument::fromJson(readFile(target.isEmpty() ? path : target), &error);
     if (document.isNull())
         throw std::runtime_error(
             QString("%1, byte %2: %3").arg(fileName).arg(error.offset).arg(error.errorString()).toStdString());

@@ -81,6 +81,8 @@ bool Connection::await(short events) const
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline() - Clock::now());
         const int result = poll(&ready, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+        if (result == 0)
+            _ranOutOfTime = true;
         if (result >= 0 || errno != EINTR)
             return result > 0;
     }

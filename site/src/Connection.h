@@ -21,6 +21,8 @@ public:
     /// The request's line and headers are in. From now on each way keeps up a minimum rate, counted afresh when
     /// the reply begins, since the work between the two may take long.
     void headersRead(uint64_t declaredBody);
+    /// Whether a read or write gave up because the client was too slow for its deadline.
+    bool ranOutOfTime() const { return _ranOutOfTime; }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -52,6 +54,7 @@ private:
     char _buffer[4096];
     size_t _start = 0;
     size_t _end = 0;
+    mutable bool _ranOutOfTime = false;
 };
 
 } // namespace zepta::site

@@ -17,6 +17,8 @@ constexpr size_t THREADS = 48;
 
 /// When the connection that a thread of the pool now serves was accepted.
 thread_local Connection::Clock::time_point accepted;
+/// The connection that this thread serves.
+thread_local const Connection* serving = nullptr;
 
 /// Lets the time that a connection waits for a thread count against its deadline, so that the clients that trickle
 /// their requests, which wait among the others, are dropped as soon as a thread takes them up.
@@ -39,12 +41,22 @@ class Http : public httplib::Server {
     bool process_and_close_socket(int socket) override
     {
         Connection connection(socket, accepted);
+        serving = &connection;
         bool closed = true;
-        return process_request(connection, true, closed, [&connection](httplib::Request& in) {
+        const bool served = process_request(connection, true, closed, [&connection](httplib::Request& in) {
             connection.headersRead(in.get_header_value<uint64_t>("Content-Length"));
         });
+        serving = nullptr;
+        return served;
     }
 };
+
+/// Why a request could not be read whole.
+QString unreadable()
+{
+    return serving && serving->ranOutOfTime() ? "The request came too slowly, and was cut off."
+                                              : "The request cannot be read.";
+}
 
 Request toRequest(const httplib::Request& in)
 {
@@ -100,7 +112,7 @@ httplib::Server::HandlerWithContentReader partsRoute(ErrorForm form, QString fol
                                          },
                                          [&](const char* data, size_t size) { return parts.append(data, size); });
             if (!whole)
-                return Reply::refusal(Status::badRequest, "The request cannot be read.");
+                return Reply::refusal(Status::badRequest, unreadable());
             Request request = toRequest(in);
             request.fields.insert(parts.fields());
             return handler(request);
@@ -138,7 +150,7 @@ QString describe(Status status)
     case Status::tooLarge:
         return "The request is too large.";
     default:
-        return "The request cannot be read.";
+        return unreadable();
     }
 }
 
@@ -156,6 +168,25 @@ Reply pageError(Status status, const QString& problem)
     return reply;
 }
 
+// The code passes through five hooks of the library, and relies on the order in which the library calls them for each
+// connection:
+//  1. The listening thread hands each connection to Pool::enqueue as soon as it has accepted it. A thread of the pool
+//     later runs the task, which calls Http::process_and_close_socket on that same thread: so `accepted` holds the
+//     time of this connection.
+//  2. process_request reads the request line and headers through the Connection and parses a Range header (an
+//     unreadable one it answers with 416 at once, through the error handler alone). Then it calls the callback of
+//     process_and_close_socket, headersRead, which starts the clock of the body: before any byte of the body is read,
+//     and before an interim reply to "Expect: 100-continue" is written.
+//  3. The pre-routing handler, refusesEarly, comes next, for every request that reached step 2: before the body is
+//     read and before the route is found. A body is thus refused by its declared length unread, and the ranges are
+//     cleared before the reply would be cut up by them.
+//  4. A partsRoute reads the body itself through its ContentReader; for any other POST the library has read the body
+//     into the request before it calls the route.
+//  5. Every reply whose status is 400 or more then passes through the error handler before it is written: a refusal
+//     of the library's own, and a route's reply too, which is why a reply that has a body is left alone there.
+//  6. process_and_close_socket returns, and the Connection's destructor reads what is left of a refused body before
+//     it closes the socket.
+// A new version of the library must keep this order, which the tests of the deadlines, refusals and ranges show.
 Server::Server() : _http(std::make_unique<Http>())
 {
     _http->new_task_queue = [] { return new Pool(THREADS); };

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -31,13 +33,17 @@ struct Options {
 Options readOptions(const QCoreApplication& application)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("The ZEPTA product site: gallery, newsfeed, products and a test checkout.");
+    parser.setApplicationDescription(
+        "The ZEPTA product site: gallery, newsfeed, products and a test checkout.\n"
+        "Clients on other computers must reach it only through a reverse proxy that buffers whole requests and\n"
+        "replies and times out slow clients, as the Deployment part of the README tells; never directly.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
         {"data-dir", "Keep everything in <dir>, with the editable app-info.json and products.json.", "dir"},
         {"port", "Listen on port <n> (8470); 0 takes any free one.", "n", "8470"},
-        {"host", "Listen on <address> (127.0.0.1).", "address", "127.0.0.1"},
+        {"host", "Listen on <address> (127.0.0.1), where only this computer and its proxy reach the site.", "address",
+         "127.0.0.1"},
         {"public-url", "Clients reach the site as <url>, such as https://zepta.example behind a proxy.", "url"},
         {"until-unused", "End once no program holds a shared lock of <file>, as the app's launcher asks.", "file"},
     });
@@ -79,6 +85,24 @@ QUrl bind(Server& server, const Options& options)
     url.setHost(options.host);
     url.setPort(*port);
     return url;
+}
+
+/// Whether every address that `host` names is a loopback one, which only this computer reaches.
+bool isLoopback(const QString& host)
+{
+    const addrinfo hints{.ai_flags = AI_PASSIVE, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.toUtf8().constData(), nullptr, &hints, &found) != 0)
+        return false;
+    bool loopback = true;
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+        const auto& v4 = *reinterpret_cast<const sockaddr_in*>(address->ai_addr);
+        const auto& v6 = *reinterpret_cast<const sockaddr_in6*>(address->ai_addr);
+        loopback = loopback && (address->ai_family == AF_INET ? ntohl(v4.sin_addr.s_addr) >> 24 == 127
+                                                              : IN6_IS_ADDR_LOOPBACK(&v6.sin6_addr));
+    }
+    freeaddrinfo(found);
+    return loopback;
 }
 
 /// The lock is granted only once no program holds it shared, and is kept until the site has ended: a copy of the app
@@ -134,6 +158,10 @@ int run(const QCoreApplication& application)
     const QUrl publicUrl = options.publicUrl.isEmpty() ? address : options.publicUrl;
     Site site(server, options.dataFolder, publicUrl.toString(QUrl::RemovePath));
 
+    if (!isLoopback(options.host))
+        std::cerr << "zepta-site: warning: listening on " << options.host.toStdString()
+                  << ", beyond this computer. Clients from outside must reach the site only through a reverse proxy"
+                     " that buffers whole requests and replies and times out slow clients; see --help.\n";
     std::cout << "Listening on " << address.toString().toStdString() << std::endl;
     return serveUntilSignalled(server, stopSignals) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

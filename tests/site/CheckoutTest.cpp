@@ -40,6 +40,22 @@ TEST_F(SiteCheckout, StoresAnOrderOnceAtTheSitesOwnPrice)
     EXPECT_THAT(site.orders(), ElementsAre(SiteProcess::Order{"Shirt", "M", "29", "ada+art@example.org", "1"}));
 }
 
+TEST_F(SiteCheckout, ReadsTheCatalogThroughLinks)
+{
+    // As an operator keeps the files that it edits elsewhere.
+    ASSERT_TRUE(QDir().mkdir(site.dataPath("edited")));
+    for (const QString name : {"products.json", "app-info.json"}) {
+        ASSERT_TRUE(QFile::rename(site.dataPath(name), site.dataPath("edited/" + name)));
+        ASSERT_TRUE(QFile::link(site.dataPath("edited/" + name), site.dataPath(name)));
+    }
+    writeDataFile("edited/products.json", R"([{"nid": 101, "title": "Yacht", "price": 7, "size": "M"}])");
+
+    EXPECT_EQ(site.get("/app/php/ProductsController.php").json()[0]["title"].toString(), "Yacht");
+    EXPECT_EQ(site.get("/app/json/app_basic_info_1.5.json").json()["shop_currency"].toString(), "$");
+    EXPECT_THAT(site.get(START, order).body.toStdString(), HasSubstr(">7$<"));
+    EXPECT_TRUE(site.postForm(CONFIRM, order).location.startsWith("/app/php/paypal/DoExpressCheckoutPayment.php?"));
+}
+
 TEST_F(SiteCheckout, ABadOrderEndsOnTheErrorPage)
 {
     const std::pair<QString, QString> faults[] = {

@@ -1,4 +1,5 @@
 #include "SiteFixture.h"
+#include "support/RawClient.h"
 
 #include <QUrl>
 
@@ -28,6 +29,21 @@ TEST_F(SiteProgram, SaysWhyItCannotStart)
         ASSERT_TRUE(second.waitForFinished()) << message;
         EXPECT_EQ(second.exitCode(), 1);
         EXPECT_THAT(second.readAllStandardError().toStdString(), testing::HasSubstr(message));
+    }
+}
+
+TEST_F(SiteProgram, WarnsWhenOtherComputersCanReachIt)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"127.0.0.1", false}, {"127.0.0.2", false}, {"localhost", false}, {"0.0.0.0", true}};
+    for (const auto& [host, warns] : cases) {
+        QProcess other;
+        other.start(SiteProcess::program(), {"--data-dir", site.dataPath("other"), "--port", "0", "--host", host});
+        while (!other.canReadLine())
+            ASSERT_TRUE(other.waitForReadyRead()) << host;
+        other.terminate();
+        ASSERT_TRUE(other.waitForFinished()) << host;
+        EXPECT_EQ(other.readAllStandardError().contains("warning: listening on"), warns) << host;
     }
 }
 
@@ -63,20 +79,13 @@ TEST_F(SiteProgram, ServesNothingButItsOwnFilesAndOutlivesHostileRequests)
 
 TEST_F(SiteProgram, ServesNoLinks)
 {
-    const std::pair<QString, QByteArray> links[] = {
-        {"pictures/" + QString(32, 'a') + "-full.jpg", plainJpeg()},
-        {"products.json", R"([{"nid": 101, "title": "Secret", "price": 1}])"},
-    };
-    for (const auto& [name, content] : links) {
-        const QString target = site.dataPath("outside-" + name.section('/', -1));
-        QFile::remove(site.dataPath(name));
-        ASSERT_TRUE(QFile::link(target, site.dataPath(name)));
-        QFile file(target);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    }
+    const QByteArray secret = "the content of a file outside the pictures";
+    writeDataFile("outside.jpg", secret);
+    ASSERT_TRUE(QFile::link(site.dataPath("outside.jpg"), site.dataPath("pictures/" + QString(32, 'a') + "-full.jpg")));
 
-    EXPECT_EQ(site.get("/" + links[0].first).status, 404);
-    EXPECT_EQ(site.get("/app/php/ProductsController.php").status, 500);
+    const SiteProcess::Response response = site.get("/pictures/" + QString(32, 'a') + "-full.jpg");
+    EXPECT_EQ(response.status, 404);
+    EXPECT_FALSE(response.body.contains(secret));
 }
 
 TEST_F(SiteProgram, DropsClientsThatTrickleTheirHeadersAndServesTheOthers)
@@ -94,10 +103,36 @@ TEST_F(SiteProgram, DropsClientsThatTrickleTheirHeadersAndServesTheOthers)
     EXPECT_EQ(attack.dropped(), TRICKLING);
 }
 
+TEST_F(SiteProgram, TellsAClientThatItCutsOffThatItWasTooSlow)
+{
+    const char* const parts = "POST /app/php/send_file_drupal.php HTTP/1.1\r\n"
+                              "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: ";
+    // Each but the last stops before its request is whole.
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"GET / HTTP/1.1\r\nX-Slow: ", "came too slowly"},
+        {"POST /app/php/2/UserController.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+         "Content-Length: 1000\r\n\r\nemail=",
+         "came too slowly"},
+        {parts + QByteArray("100000\r\n\r\n--b\r\nContent-Disposition: form-data; name=\"Filedata\"; "
+                            "filename=\"a.jpg\"\r\n\r\n\xff\xd8"),
+         "came too slowly"},
+        {parts + QByteArray("8\r\n\r\nnonsense"), "cannot be read"},
+    };
+    std::vector<RawClient> clients;
+    for (const auto& [request, message] : cases) {
+        clients.emplace_back(QUrl(site.url()).port());
+        ASSERT_TRUE(clients.back().send(request));
+    }
+    for (size_t i = 0; i < clients.size(); ++i)
+        EXPECT_THAT(clients[i].receiveAll(10s).toStdString(), testing::HasSubstr(cases[i].second))
+            << cases[i].first.toStdString();
+}
+
 TEST_F(SiteProgram, ServesPromptlyWhileTricklingClientsComeBackAsFastAsTheyAreDropped)
 {
-    // Four times the site's threads, each of which a trickler takes for its whole deadline as soon as it is free.
-    const SiteProcess::Trickle attack(site, 200, 100ms, true);
+    // Eight times the site's threads, each of which a trickler takes for its whole deadline as soon as it is free.
+    // Were the tricklers that came first waited out, a request would take some seven seconds.
+    const SiteProcess::Trickle attack(site, 400, 100ms, true);
     std::this_thread::sleep_for(300ms);
 
     std::vector<std::chrono::steady_clock::duration> waits;
@@ -107,8 +142,9 @@ TEST_F(SiteProgram, ServesPromptlyWhileTricklingClientsComeBackAsFastAsTheyAreDr
         waits.push_back(std::chrono::steady_clock::now() - start);
     }
     std::ranges::sort(waits);
-    // Served at once, not after the deadlines of the tricklers that came first.
-    EXPECT_LT(waits[1], 1500ms);
+    // Served at once, or at worst within one deadline for headers (a second); the bound leaves two more for a loaded
+    // computer.
+    EXPECT_LT(waits[1], 3s);
 }
 
 } // namespace

@@ -3,12 +3,21 @@
 
 #include "Measuring.h"
 #include "platform/media/ImageCodec.h"
+#include "support/ForgedJpeg.h"
 #include "support/SiteProcess.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QUrl>
+
 #include <chrono>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace zepta {
 namespace {
@@ -135,6 +144,127 @@ void siteUnderTricklingClients(benchmark::State& state)
     }
 }
 BENCHMARK(siteUnderTricklingClients)->Iterations(1)->UseRealTime();
+
+/// Runs `work` on each of `clients` threads at once, and answers how many of them it counted.
+int atOnce(int clients, const std::function<bool()>& work)
+{
+    std::atomic<int> counted = 0;
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < clients; ++i)
+        threads.emplace_back([&] { counted += work(); });
+    threads.clear();
+    return counted;
+}
+
+/// A multipart body with the boundary BOUNDARY, whose parts are given by name.
+QByteArray multipartBody(const QList<std::pair<QByteArray, QByteArray>>& parts, const QByteArray& epilogue = "--\r\n")
+{
+    QByteArray body;
+    for (const auto& [name, content] : parts)
+        body += "--BOUNDARY\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content + "\r\n";
+    return body + "--BOUNDARY" + epilogue;
+}
+
+const QString UPLOAD = "/app/php/send_file_drupal.php";
+const QString MULTIPART = "multipart/form-data; boundary=BOUNDARY";
+
+/// Twelve files at once that claim 10950 x 10950 progressive frames, then a photo of 24 and one of 100 megapixels as
+/// the app sends them. The limit: peak_mb 2000, and both photos stored.
+void siteUnderProgressiveFrames(benchmark::State& state)
+{
+    constexpr int CLIENTS = 12;
+    const QByteArray forged = progressiveDcOnlyJpeg({10950, 10950});
+    const QByteArray photo24 = encodeJpeg(grainyPhoto({4000, 6000}), 90);
+    const QByteArray photo100 = encodeJpeg(grainyPhoto({8200, 12200}), 90);
+    for ([[maybe_unused]] auto _ : state) {
+        const SiteProcess site;
+        {
+            const SiteProcess::OwnMemory memory(site);
+            state.counters["stored"] = atOnce(CLIENTS, [&] { return site.upload(forged)["uri"].isString(); });
+            state.counters["peak_mb"] = memory.peak() / MB;
+        }
+        const SiteProcess::OwnMemory memory(site);
+        state.counters["stored_24mp"] = site.upload(photo24)["uri"].isString();
+        state.counters["stored_100mp"] = site.upload(photo100)["uri"].isString();
+        state.counters["photos_peak_mb"] = memory.peak() / MB;
+        state.counters["forged_kb"] = forged.size() / 1024.0;
+        holdTo(state, "peak_mb", 2000);
+        if (state.counters["stored_24mp"] + state.counters["stored_100mp"] < 2)
+            state.SkipWithError("a photo was not stored");
+    }
+}
+BENCHMARK(siteUnderProgressiveFrames)->Iterations(1)->UseRealTime();
+
+/// 48 bodies of 60 MiB at once, each a sound part followed by a boundary that goes on wrong and filler.
+/// The limit: peak_mb 300.
+void siteUnderCutParts(benchmark::State& state)
+{
+    constexpr int CLIENTS = 48;
+    const QByteArray body = multipartBody({{"effect_id", "space"}}, "XX" + QByteArray(60 << 20, 'f'));
+    for ([[maybe_unused]] auto _ : state) {
+        const SiteProcess site;
+        const SiteProcess::OwnMemory memory(site);
+        state.counters["answered"] =
+            atOnce(CLIENTS, [&] { return site.post(UPLOAD, body, {}, MULTIPART).status != 0; });
+        state.counters["peak_mb"] = memory.peak() / MB;
+        std::this_thread::sleep_for(500ms);
+        state.counters["after_mb"] = site.ownMemory() / MB;
+        holdTo(state, "peak_mb", 300);
+    }
+}
+BENCHMARK(siteUnderCutParts)->Iterations(1)->UseRealTime();
+
+/// Twelve uploads at once with an effect_id of 60 MiB. The limit: peak_mb 300.
+void siteUnderGiantTexts(benchmark::State& state)
+{
+    constexpr int CLIENTS = 12;
+    const QByteArray body =
+        multipartBody({{"effect_id", QByteArray(60 << 20, 'e')}, {"Filedata", encodeJpeg(grainyPhoto({30, 40}))}});
+    for ([[maybe_unused]] auto _ : state) {
+        const SiteProcess site;
+        const SiteProcess::OwnMemory memory(site);
+        state.counters["stored"] =
+            atOnce(CLIENTS, [&] { return site.post(UPLOAD, body, {}, MULTIPART).json()["uri"].isString(); });
+        state.counters["peak_mb"] = memory.peak() / MB;
+        holdTo(state, "peak_mb", 300);
+    }
+}
+BENCHMARK(siteUnderGiantTexts)->Iterations(1)->UseRealTime();
+
+/// 100 clients that ask for a picture of 39 MB and never read, for three seconds. The limit: peak_mb 400.
+void siteUnderUnreadReplies(benchmark::State& state)
+{
+    constexpr int CLIENTS = 100;
+    for ([[maybe_unused]] auto _ : state) {
+        const SiteProcess site;
+        // A picture is served as it is on the disk.
+        const QString name = site.upload(encodeJpeg(grainyPhoto({30, 40})))["uri"].toString();
+        QFile picture(site.dataPath("pictures/" + name));
+        if (!picture.open(QIODevice::WriteOnly) || picture.write(QByteArray(39'000'000, 'p')) != 39'000'000)
+            state.SkipWithError("cannot write the picture");
+        picture.close();
+
+        const SiteProcess::OwnMemory memory(site);
+        const QByteArray request = "GET /pictures/" + name.toLatin1() + " HTTP/1.1\r\nHost: zepta\r\n\r\n";
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(QUrl(site.url()).port())};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::vector<int> sockets;
+        for (int i = 0; i < CLIENTS; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int small = 4096;
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+            if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                send(socket, request.constData(), request.size(), MSG_NOSIGNAL);
+            sockets.push_back(socket);
+        }
+        std::this_thread::sleep_for(3s);
+        state.counters["peak_mb"] = memory.peak() / MB;
+        for (const int socket : sockets)
+            close(socket);
+        holdTo(state, "peak_mb", 400);
+    }
+}
+BENCHMARK(siteUnderUnreadReplies)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace zepta

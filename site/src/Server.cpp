@@ -92,17 +92,17 @@ httplib::Server::HandlerWithContentReader partsRoute(ErrorForm form, QString fol
                const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
         const Reply reply = answer([&] {
             Parts parts(folder);
-            const bool whole = !in.is_multipart_form_data()
-                                   ? read([](const char*, size_t) { return true; })
-                                   : read(
-                                         [&](const httplib::MultipartFormData& part) {
-                                             return parts.begin(QString::fromStdString(part.name));
-                                         },
-                                         [&](const char* data, size_t size) { return parts.append(data, size); });
-            if (!whole)
+            // Unless it takes the body for a form, the library hands it over as it comes, rather than keep in memory
+            // what it cannot yet tell from a part.
+            const std::string type = in.get_header_value("Content-Type");
+            const_cast<httplib::Request&>(in).headers.erase("Content-Type");
+            const bool isForm = isMultipartForm(type);
+            const bool whole = read([&](const char* data, size_t size) { return !isForm || parts.append(data, size); });
+            const auto fields = whole ? parts.fields(type) : std::nullopt;
+            if (!fields)
                 return Reply::refusal(Status::badRequest, "The request cannot be read.");
             Request request = toRequest(in);
-            request.fields.insert(parts.fields());
+            request.fields.insert(*fields);
             return handler(request);
         });
         send(reply.problem.isEmpty() ? reply : form(reply.status, reply.problem), out);

@@ -15,6 +15,8 @@ using testing::Not;
 
 using SiteGallery = SiteFixture;
 
+const QString UPLOAD = "/app/php/send_file_drupal.php";
+
 TEST_F(SiteGallery, ListsASubmissionAtOnceWithItsPageAndThreeSizes)
 {
     const QJsonValue reply = site.submit(plainJpeg({1500, 2000}));
@@ -120,14 +122,51 @@ TEST_F(SiteGallery, RefusesBadSubmissionsInTheReplysOwnForm)
     EXPECT_EQ(site.galleryCount(), 0);
 }
 
-TEST_F(SiteGallery, HoldsNoUploadInMemory)
+TEST_F(SiteGallery, HoldsNoBodyInMemoryWhateverItsForm)
 {
     const QByteArray sound = plainJpeg();
-    const QByteArray padded = sound + QByteArray((16 << 20) - sound.size(), '\0');
-    const qint64 before = site.peakMemory();
+    const QByteArray filler(16 << 20, '\0');
+    const std::pair<const char*, QByteArray> bodies[] = {
+        {"a padded picture", SiteProcess::multipartBody({{"Filedata", sound + filler}})},
+        {"a part cut wrong", SiteProcess::multipartBody({{"Filedata", sound}}, "XX" + filler)},
+    };
+    for (const auto& [what, body] : bodies) {
+        const qint64 before = site.ownMemory();
+        const SiteProcess::OwnMemory memory(site);
+        EXPECT_EQ(site.post(UPLOAD, body, {}, SiteProcess::MULTIPART).status, 200) << what;
+        EXPECT_LT(memory.peak() - before, filler.size() / 4) << what;
+    }
+}
 
-    EXPECT_TRUE(site.upload(padded)["uri"].isString());
-    EXPECT_LT(site.peakMemory() - before, padded.size() / 4);
+TEST_F(SiteGallery, TellsThePartsApartAsClientsSendThemAndRefusesABodyCutWrong)
+{
+    const QByteArray jpeg = plainJpeg();
+    const QByteArray picture = "\r\nContent-Type: image/jpeg\r\n\r\n" + jpeg + "\r\n";
+    const QByteArray qtBoundary = "boundary_.oOo._MTIzNDU2Nzg5MA==+/";
+    const QByteArray qtForm = "--" + qtBoundary +
+                              "\r\nContent-Disposition: form-data; name=\"effect_id\"\r\n\r\nspace\r\n--" + qtBoundary +
+                              "\r\nContent-Disposition: form-data; name=\"Filedata\"; filename=\"a;b.jpg\"" + picture +
+                              "--" + qtBoundary + "--\r\n";
+    const QByteArray plain = "--B\r\ncontent-disposition: form-data; name=Filedata" + picture;
+    QByteArray manyParts;
+    for (int i = 0; i < 33; ++i)
+        manyParts += "--B\r\nContent-Disposition: form-data; name=\"p" + QByteArray::number(i) + "\"\r\n\r\n\r\n";
+    const std::tuple<const char*, QByteArray, QByteArray, bool> cases[] = {
+        {"as the app sends it", "multipart/form-data; boundary=\"" + qtBoundary + '"', qtForm, true},
+        {"after a preamble, ending at the last delimiter", "multipart/form-data; boundary=B",
+         "preamble\r\n" + plain + "--B--", true},
+        {"a boundary that goes on", "multipart/form-data; boundary=B", plain + "--BX\r\n--B--\r\n", false},
+        {"cut short", "multipart/form-data; boundary=B", plain, false},
+        {"too many parts", "multipart/form-data; boundary=B", manyParts + plain + "--B--\r\n", false},
+        {"no boundary", "multipart/form-data", plain + "--B--\r\n", false},
+    };
+    for (const auto& [what, type, body, stored] : cases) {
+        const QJsonValue reply = site.post(UPLOAD, body, {}, type).json();
+        EXPECT_EQ(reply["uri"].isString(), stored) << what;
+        EXPECT_EQ(reply["errorcode"].isString(), !stored) << what;
+    }
+    SQLite::Database database(site.dataPath("site.db").toStdString());
+    EXPECT_EQ(database.execAndGet("SELECT count(*) FROM uploads WHERE effect = 'space'").getInt(), 1);
 }
 
 TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)

@@ -79,6 +79,14 @@ SiteProcess::~SiteProcess()
     kill();
 }
 
+QByteArray SiteProcess::multipartBody(const Parts& parts, const QByteArray& end)
+{
+    QByteArray body;
+    for (const auto& [name, content] : parts)
+        body += "--BOUNDARY\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content + "\r\n";
+    return body + "--BOUNDARY" + end;
+}
+
 QString SiteProcess::program()
 {
     return ZEPTA_SITE_PROGRAM;

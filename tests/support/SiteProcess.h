@@ -16,6 +16,12 @@ namespace zepta {
 class SiteProcess {
 public:
     using Fields = QMap<QString, QString>;
+    using Parts = QList<std::pair<QByteArray, QByteArray>>;
+
+    /// The type of a body made by multipartBody().
+    inline static const QString MULTIPART = "multipart/form-data; boundary=BOUNDARY";
+    /// The parts by name and content, delimited by BOUNDARY, with `end` after the last delimiter.
+    static QByteArray multipartBody(const Parts& parts, const QByteArray& end = "--\r\n");
 
     struct Response {
         /// 0 when the site did not answer.

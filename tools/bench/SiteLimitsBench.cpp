@@ -156,17 +156,8 @@ int atOnce(int clients, const std::function<bool()>& work)
     return counted;
 }
 
-/// A multipart body with the boundary BOUNDARY, whose parts are given by name.
-QByteArray multipartBody(const QList<std::pair<QByteArray, QByteArray>>& parts, const QByteArray& epilogue = "--\r\n")
-{
-    QByteArray body;
-    for (const auto& [name, content] : parts)
-        body += "--BOUNDARY\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content + "\r\n";
-    return body + "--BOUNDARY" + epilogue;
-}
-
 const QString UPLOAD = "/app/php/send_file_drupal.php";
-const QString MULTIPART = "multipart/form-data; boundary=BOUNDARY";
+const QString MULTIPART = SiteProcess::MULTIPART;
 
 /// Twelve files at once that claim 10950 x 10950 progressive frames, then a photo of 24 and one of 100 megapixels as
 /// the app sends them. The limit: peak_mb 2000, and both photos stored.
@@ -200,7 +191,7 @@ BENCHMARK(siteUnderProgressiveFrames)->Iterations(1)->UseRealTime();
 void siteUnderCutParts(benchmark::State& state)
 {
     constexpr int CLIENTS = 48;
-    const QByteArray body = multipartBody({{"effect_id", "space"}}, "XX" + QByteArray(60 << 20, 'f'));
+    const QByteArray body = SiteProcess::multipartBody({{"effect_id", "space"}}, "XX" + QByteArray(60 << 20, 'f'));
     for ([[maybe_unused]] auto _ : state) {
         const SiteProcess site;
         const SiteProcess::OwnMemory memory(site);
@@ -218,8 +209,8 @@ BENCHMARK(siteUnderCutParts)->Iterations(1)->UseRealTime();
 void siteUnderGiantTexts(benchmark::State& state)
 {
     constexpr int CLIENTS = 12;
-    const QByteArray body =
-        multipartBody({{"effect_id", QByteArray(60 << 20, 'e')}, {"Filedata", encodeJpeg(grainyPhoto({30, 40}))}});
+    const QByteArray body = SiteProcess::multipartBody(
+        {{"effect_id", QByteArray(60 << 20, 'e')}, {"Filedata", encodeJpeg(grainyPhoto({30, 40}))}});
     for ([[maybe_unused]] auto _ : state) {
         const SiteProcess site;
         const SiteProcess::OwnMemory memory(site);

@@ -58,6 +58,10 @@ Reply Uploads::receive(const Request& request)
 {
     if (!request.fields.contains("Filedata"))
         return Reply::refusal(Status::badRequest, "The part Filedata is missing.");
+    // No character takes more than three bytes of UTF-8 for each of its UTF-16 units, so a longer text, which could
+    // take a great deal of memory as text, would be cut anyway.
+    if (request.fields.value("effect_id").size() > 3 * MAX_EFFECT_LENGTH)
+        return Reply::refusal(Status::badRequest, "The effect_id is too long.");
 
     _decoders.acquire();
     const auto release = qScopeGuard([this] { _decoders.release(); });

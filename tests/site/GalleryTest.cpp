@@ -169,6 +169,26 @@ TEST_F(SiteGallery, TellsThePartsApartAsClientsSendThemAndRefusesABodyCutWrong)
     EXPECT_EQ(database.execAndGet("SELECT count(*) FROM uploads WHERE effect = 'space'").getInt(), 1);
 }
 
+TEST_F(SiteGallery, KeepsAnEffectUpToItsLengthAndRefusesOneFarLongerBeforeItBecomesText)
+{
+    // Three bytes of UTF-8 each.
+    const QString longest(64, QChar(0x20AC));
+    for (const QString& effect : {longest, QString(100, 'a')})
+        EXPECT_EQ(site.submitUpload(site.upload(plainJpeg(), effect)["fid"].toString())["result"], "success");
+    EXPECT_EQ(rows()[0]["filter"], QString(64, 'a'));
+    EXPECT_EQ(rows()[1]["filter"], longest);
+
+    const QByteArray giant(16 << 20, 'e');
+    const qint64 before = site.ownMemory();
+    const SiteProcess::OwnMemory memory(site);
+    const QJsonValue refused =
+        site.post(UPLOAD, SiteProcess::multipartBody({{"effect_id", giant}, {"Filedata", plainJpeg()}}), {},
+                  SiteProcess::MULTIPART)
+            .json();
+    EXPECT_EQ(refused["errorcode"], "bad_request");
+    EXPECT_LT(memory.peak() - before, giant.size() / 4);
+}
+
 TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)
 {
     SQLite::Database(site.dataPath("site.db").toStdString(), SQLite::OPEN_READWRITE)

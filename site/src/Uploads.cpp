@@ -45,8 +45,9 @@ Reply submissionError(Status status, const QString& problem)
         ownFault ? status : Status::ok);
 }
 
-Uploads::Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder)
-    : _database(database), _addresses(addresses), _folder(makeFolder(folder))
+Uploads::Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder,
+                 qint64 pictureMemory)
+    : _database(database), _addresses(addresses), _folder(makeFolder(folder)), _pictureMemory(pictureMemory)
 {
     server.postParts("/app/php/send_file_drupal.php", submissionError, MAX_BODY_BYTES, _folder,
                      std::bind_front(&Uploads::receive, this));
@@ -63,9 +64,17 @@ Reply Uploads::receive(const Request& request)
     if (request.fields.value("effect_id").size() > 3 * MAX_EFFECT_LENGTH)
         return Reply::refusal(Status::badRequest, "The effect_id is too long.");
 
-    _decoders.acquire();
-    const auto release = qScopeGuard([this] { _decoders.release(); });
-    const DecodedImage decoded = decodeJpeg(request.fields["Filedata"], {.strict = true});
+    const QByteArray& file = request.fields["Filedata"];
+    const DecodeOptions options{.strict = true};
+    const qint64 decoding = jpegDecodingMemory(file, options);
+    // Storing the picture takes under three bytes a pixel more, chiefly for its full-size file, which at our quality
+    // takes under a byte a pixel even for noise, and is held three times over while it grows and is copied. Decoding
+    // takes at least four bytes a pixel.
+    const qint64 needed = decoding + decoding * 3 / 4;
+    if (needed > _pictureMemory.total())
+        return Reply::refusal(Status::badRequest, "The picture needs more memory than this site has for it.");
+    const MemoryBudget::Share share = _pictureMemory.take(needed);
+    const DecodedImage decoded = decodeJpeg(file, {.strict = options.strict, .maxMemory = decoding});
     if (!decoded)
         return Reply::refusal(Status::badRequest, "The file is no usable JPEG picture: " + decoded.error);
     if (decoded.damaged)

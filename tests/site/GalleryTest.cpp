@@ -1,5 +1,6 @@
 #include "SiteFixture.h"
 #include "platform/media/JpegSegments.h"
+#include "support/ForgedJpeg.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -187,6 +188,45 @@ TEST_F(SiteGallery, KeepsAnEffectUpToItsLengthAndRefusesOneFarLongerBeforeItBeco
             .json();
     EXPECT_EQ(refused["errorcode"], "bad_request");
     EXPECT_LT(memory.peak() - before, giant.size() / 4);
+}
+
+TEST_F(SiteGallery, RefusesAPictureThatWouldTakeMoreMemoryThanItHasForPicturesAndStoresLargePhotos)
+{
+    // 1.2 GB to decode.
+    const QByteArray forged = progressiveDcOnlyJpeg({10950, 10950});
+    const qint64 before = site.ownMemory();
+    const SiteProcess::OwnMemory memory(site);
+    const QJsonValue refused = site.upload(forged);
+    EXPECT_EQ(refused["errorcode"], "bad_request");
+    EXPECT_THAT(refused["error"].toString().toStdString(), HasSubstr("memory"));
+    EXPECT_LT(memory.peak() - before, 32 << 20);
+
+    // As the app uploads a photo of 24 megapixels.
+    QImage photo(4000, 6000, QImage::Format_RGB32);
+    photo.fill(0x0041AA);
+    EXPECT_TRUE(site.upload(encodeJpeg(photo, 90))["uri"].isString());
+}
+
+TEST_F(SiteGallery, DecodesPicturesInTurnWithinTheMemoryGivenForThem)
+{
+    constexpr qint64 BUDGET = 64 << 20;
+    const SiteProcess lean({"--picture-memory", QString::number(BUDGET >> 20)});
+    // About 24 MB to decode, and half as much again to store.
+    const QByteArray fits = progressiveDcOnlyJpeg({1500, 1500});
+    const QByteArray tooLarge = progressiveDcOnlyJpeg({2000, 2000});
+    EXPECT_EQ(lean.upload(tooLarge)["errorcode"], "bad_request");
+
+    constexpr int CLIENTS = 12;
+    std::atomic<int> stored = 0;
+    const qint64 before = lean.ownMemory();
+    const SiteProcess::OwnMemory memory(lean);
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < CLIENTS; ++i)
+            clients.emplace_back([&] { stored += lean.upload(fits)["uri"].isString(); });
+    }
+    EXPECT_EQ(stored, CLIENTS);
+    EXPECT_LT(memory.peak() - before, BUDGET);
 }
 
 TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)

@@ -160,15 +160,18 @@ const QString UPLOAD = "/app/php/send_file_drupal.php";
 const QString MULTIPART = SiteProcess::MULTIPART;
 
 /// Twelve files at once that claim 10950 x 10950 progressive frames, then a photo of 24 and one of 100 megapixels as
-/// the app sends them. The limit: peak_mb 2000, and both photos stored.
+/// the app sends them, with the memory for pictures in MiB as the argument, 0 for the default. The limit: peak_mb 2000,
+/// and both photos stored.
 void siteUnderProgressiveFrames(benchmark::State& state)
 {
+    const QStringList options =
+        state.range(0) > 0 ? QStringList{"--picture-memory", QString::number(state.range(0))} : QStringList();
     constexpr int CLIENTS = 12;
     const QByteArray forged = progressiveDcOnlyJpeg({10950, 10950});
     const QByteArray photo24 = encodeJpeg(grainyPhoto({4000, 6000}), 90);
     const QByteArray photo100 = encodeJpeg(grainyPhoto({8200, 12200}), 90);
     for ([[maybe_unused]] auto _ : state) {
-        const SiteProcess site;
+        const SiteProcess site(options);
         {
             const SiteProcess::OwnMemory memory(site);
             state.counters["stored"] = atOnce(CLIENTS, [&] { return site.upload(forged)["uri"].isString(); });
@@ -184,7 +187,8 @@ void siteUnderProgressiveFrames(benchmark::State& state)
             state.SkipWithError("a photo was not stored");
     }
 }
-BENCHMARK(siteUnderProgressiveFrames)->Iterations(1)->UseRealTime();
+// With 2200 MiB, each forged file fits alone, and waits for the one before.
+BENCHMARK(siteUnderProgressiveFrames)->Arg(0)->Arg(2200)->Iterations(1)->UseRealTime();
 
 /// 48 bodies of 60 MiB at once, each a sound part followed by a boundary that goes on wrong and filler.
 /// The limit: peak_mb 300.

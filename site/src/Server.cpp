@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "Connection.h"
+#include "Files.h"
 #include "Page.h"
 #include "Parts.h"
 
@@ -8,12 +9,15 @@
 
 #include <httplib.h>
 
+#include <array>
+
 namespace zepta::site {
 namespace {
 
 using Outcome = httplib::Server::HandlerResponse;
 
 constexpr size_t THREADS = 48;
+constexpr size_t FILE_PIECE = 64 << 10;
 
 /// When the connection that a thread of the pool now serves was accepted.
 thread_local Connection::Clock::time_point accepted;
@@ -64,8 +68,17 @@ void send(const Reply& reply, httplib::Response& out)
     out.set_header("Cache-Control", reply.immutable ? "max-age=31536000, immutable" : "no-store");
     if (!reply.location.isEmpty())
         out.set_header("Location", reply.location.toStdString());
-    if (!reply.type.isEmpty())
+    if (reply.diskFile) {
+        // A piece at a time, so that no reply is held whole, however slowly its client reads.
+        const auto provide = [file = reply.diskFile](size_t offset, size_t length, httplib::DataSink& sink) {
+            std::array<char, FILE_PIECE> piece;
+            const qint64 got = file->read(static_cast<qint64>(offset), piece.data(), std::min(length, piece.size()));
+            return got > 0 && sink.write(piece.data(), got);
+        };
+        out.set_content_provider(reply.diskFile->size(), reply.type.toStdString(), provide);
+    } else if (!reply.type.isEmpty()) {
         out.set_content(reply.body.constData(), reply.body.size(), reply.type.toStdString());
+    }
 }
 
 Reply answer(const std::function<Reply()>& work)

@@ -10,6 +10,7 @@
 namespace zepta {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -227,6 +228,23 @@ TEST_F(SiteGallery, DecodesPicturesInTurnWithinTheMemoryGivenForThem)
     }
     EXPECT_EQ(stored, CLIENTS);
     EXPECT_LT(memory.peak() - before, BUDGET);
+}
+
+TEST_F(SiteGallery, SendsAPictureFromItsFileAPieceAtATimeHoweverSlowlyItIsRead)
+{
+    // A picture is served as it is on the disk.
+    const QString name = site.upload(plainJpeg())["uri"].toString();
+    const QByteArray large(16 << 20, 'p');
+    writeDataFile("pictures/" + name, large);
+    EXPECT_EQ(site.get("/pictures/" + name).body, large);
+
+    const qint64 before = site.ownMemory();
+    const SiteProcess::OwnMemory memory(site);
+    {
+        const SiteProcess::Stalled clients(site, "GET /pictures/" + name.toLatin1() + " HTTP/1.1\r\n\r\n", 8);
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_LT(memory.peak() - before, large.size() / 4);
 }
 
 TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)

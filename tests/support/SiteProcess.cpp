@@ -321,6 +321,26 @@ SiteProcess::Trickle::~Trickle()
     }
 }
 
+SiteProcess::Stalled::Stalled(const SiteProcess& site, const QByteArray& request, int connections)
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(QUrl(site.url()).port())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < connections; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int least = 1;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            send(socket, request.constData(), request.size(), MSG_NOSIGNAL);
+        _sockets.push_back(socket);
+    }
+}
+
+SiteProcess::Stalled::~Stalled()
+{
+    for (const int socket : _sockets)
+        close(socket);
+}
+
 int SiteProcess::Trickle::dropped() const
 {
     return _sender->dropped;

@@ -121,6 +121,19 @@ public:
         std::unique_ptr<Sender> _sender;
     };
 
+    /// Connections that each send `request` and then read nothing, with the least room for a reply that the system
+    /// allows, for as long as this object lives.
+    class Stalled {
+    public:
+        Stalled(const SiteProcess& site, const QByteArray& request, int connections);
+        ~Stalled();
+        Stalled(const Stalled&) = delete;
+        Stalled& operator=(const Stalled&) = delete;
+
+    private:
+        std::vector<int> _sockets;
+    };
+
 private:
     QTemporaryDir _folder;
     QStringList _options;

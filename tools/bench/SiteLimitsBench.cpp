@@ -14,11 +14,6 @@
 #include <chrono>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace zepta {
 namespace {
 
@@ -240,22 +235,12 @@ void siteUnderUnreadReplies(benchmark::State& state)
         picture.close();
 
         const SiteProcess::OwnMemory memory(site);
-        const QByteArray request = "GET /pictures/" + name.toLatin1() + " HTTP/1.1\r\nHost: zepta\r\n\r\n";
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(QUrl(site.url()).port())};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        std::vector<int> sockets;
-        for (int i = 0; i < CLIENTS; ++i) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            const int small = 4096;
-            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-            if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-                send(socket, request.constData(), request.size(), MSG_NOSIGNAL);
-            sockets.push_back(socket);
+        {
+            const SiteProcess::Stalled clients(
+                site, "GET /pictures/" + name.toLatin1() + " HTTP/1.1\r\nHost: zepta\r\n\r\n", CLIENTS);
+            std::this_thread::sleep_for(3s);
         }
-        std::this_thread::sleep_for(3s);
         state.counters["peak_mb"] = memory.peak() / MB;
-        for (const int socket : sockets)
-            close(socket);
         holdTo(state, "peak_mb", 400);
     }
 }

@@ -3,9 +3,12 @@
 #include "Files.h"
 #include "platform/media/ImageCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -49,10 +52,26 @@ Uploads::Uploads(Server& server, Database& database, const Addresses& addresses,
                  qint64 pictureMemory)
     : _database(database), _addresses(addresses), _folder(makeFolder(folder)), _pictureMemory(pictureMemory)
 {
+    removeOrphans();
     server.postParts("/app/php/send_file_drupal.php", submissionError, MAX_BODY_BYTES, _folder,
                      std::bind_front(&Uploads::receive, this));
     server.get(R"(/pictures/([0-9a-f]{32}-[a-z]{1,5}\.jpg))", pageError,
                [this](const Request& request) { return picture(request.capture); });
+}
+
+void Uploads::removeOrphans()
+{
+    // A picture's files are written before its row, so those of an upload cut off, as by a kill, may be left without
+    // one. Until the server runs no upload is under way that could still claim them.
+    QSet<QString> named;
+    for (const Row& row : _database.run("SELECT name FROM uploads"))
+        named.insert(row["name"]);
+    static const QRegularExpression PICTURE(R"(^([0-9a-f]{32})-[a-z]{1,5}\.jpg$)");
+    for (const QString& file : QDir(_folder).entryList(QDir::Files | QDir::System)) {
+        const QRegularExpressionMatch match = PICTURE.match(file);
+        if (match.hasMatch() && !named.contains(match.captured(1)) && !QFile::remove(_folder + '/' + file))
+            qWarning("zepta-site: cannot remove the orphaned picture %s", qPrintable(file));
+    }
 }
 
 Reply Uploads::receive(const Request& request)

@@ -23,6 +23,7 @@ public:
             qint64 pictureMemory);
 
 private:
+    void removeOrphans();
     Reply receive(const Request& request);
     Reply store(const QImage& image, const QString& effect);
     Reply picture(const QString& fileName) const;

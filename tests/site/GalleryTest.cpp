@@ -256,6 +256,22 @@ TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)
     EXPECT_THAT(storedPictures(), IsEmpty());
 }
 
+TEST_F(SiteGallery, AStartRemovesThePicturesThatNoUploadNames)
+{
+    const QString kept = site.upload(plainJpeg())["uri"].toString().section('-', 0, 0);
+    // As an upload that a kill cut off between its files and its row leaves them.
+    const QString orphan(32, 'a');
+    for (const char* size : {"-full.jpg", "-mid.jpg"})
+        writeDataFile("pictures/" + orphan + size, plainJpeg());
+    writeDataFile("pictures/notes.txt", "the operator's");
+
+    site.kill();
+    site.start();
+    EXPECT_THAT(storedPictures(),
+                testing::UnorderedElementsAre(kept + "-full.jpg", kept + "-mid.jpg", kept + "-small.jpg", "notes.txt"));
+    EXPECT_EQ(site.get("/pictures/" + kept + "-full.jpg").status, 200);
+}
+
 TEST_F(SiteGallery, ManyClientsAtOnceLoseAndDoubleNothingEvenThroughAKill)
 {
     constexpr int CLIENTS = 32;

@@ -9,7 +9,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 
 namespace zepta::site {
 namespace {
@@ -37,6 +40,29 @@ public:
     }
 };
 
+/// The body's length as its header declares it, 0 without one; none when the header is no plain number or is given
+/// more than once with different values (RFC 9112, 6.3). A number too large to count is the largest.
+std::optional<uint64_t> declaredLength(const httplib::Request& in)
+{
+    std::optional<uint64_t> length;
+    const auto [first, end] = in.headers.equal_range("Content-Length");
+    for (auto header = first; header != end; ++header) {
+        // A proxy may have joined repeated headers into one list.
+        for (const QByteArray& item : QByteArray::fromStdString(header->second).split(',')) {
+            const QByteArray digits = item.trimmed();
+            if (digits.isEmpty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+                return std::nullopt;
+            uint64_t value = 0;
+            if (std::from_chars(digits.cbegin(), digits.cend(), value).ec != std::errc())
+                value = std::numeric_limits<uint64_t>::max();
+            if (length && *length != value)
+                return std::nullopt;
+            length = value;
+        }
+    }
+    return length.value_or(0);
+}
+
 /// Serves one request on each connection, which then is closed: an open connection would hold a thread and delay
 /// the shutdown. The library's own connections know only a timeout for each read.
 class Http : public httplib::Server {
@@ -45,7 +71,8 @@ class Http : public httplib::Server {
         Connection connection(socket, accepted);
         bool closed = true;
         return process_request(connection, true, closed, [&connection](httplib::Request& in) {
-            connection.headersRead(in.get_header_value<uint64_t>("Content-Length"));
+            // A body of unknown length, which is refused, is let in for a while.
+            connection.headersRead(declaredLength(in).value_or(std::numeric_limits<uint64_t>::max()));
         });
     }
 };
@@ -176,6 +203,11 @@ Server::Server() : _http(std::make_unique<Http>())
     _http->set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
         return refusesEarly(in, out) ? Outcome::Handled : Outcome::Unhandled;
     });
+    // A client that waits for leave to send its body gets a refusal at once, rather than leave and then the refusal.
+    _http->set_expect_100_continue_handler([this](const httplib::Request& in, httplib::Response& out) {
+        constexpr int CONTINUE = 100;
+        return refusesEarly(in, out) ? out.status : CONTINUE;
+    });
     // Unlisted addresses are secrets, and the checkout's holds an e-mail address.
     _http->set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Referrer-Policy", "no-referrer"}});
     _http->set_error_handler(httplib::Server::Handler([this](const httplib::Request& in, httplib::Response& out) {
@@ -209,6 +241,11 @@ void Server::postParts(const char* path, ErrorForm form, qint64 maxBody, const Q
 bool Server::refusesEarly(const httplib::Request& in, httplib::Response& out) const
 {
     ignoreRanges(in);
+    const std::optional<uint64_t> length = declaredLength(in);
+    if (!length) {
+        out.status = static_cast<int>(Status::badRequest);
+        return true;
+    }
     if (takesNoBody(in))
         return false;
     if (isUnbounded(in)) {
@@ -218,7 +255,7 @@ bool Server::refusesEarly(const httplib::Request& in, httplib::Response& out) co
     // No other route takes a body at all.
     const auto route = _posts.constFind(QString::fromStdString(in.path));
     const qint64 maxBody = in.method == "POST" && route != _posts.cend() ? route->maxBody : 0;
-    if (in.get_header_value<uint64_t>("Content-Length") <= static_cast<uint64_t>(maxBody))
+    if (*length <= static_cast<uint64_t>(maxBody))
         return false;
     out.status = static_cast<int>(maxBody > 0 ? Status::tooLarge : Status::notFound);
     return true;

@@ -7,6 +7,8 @@ namespace {
 
 /// The app sends three, and each part takes memory however small it is.
 constexpr qsizetype MAX_PARTS = 32;
+/// Far more than the few lines that clients send.
+constexpr qsizetype MAX_HEADER_BYTES = 16 << 10;
 constexpr QByteArrayView CRLF = "\r\n";
 
 bool startsWithText(QByteArrayView text, QByteArrayView start)
@@ -74,44 +76,6 @@ QString partName(QByteArrayView headers)
     return {};
 }
 
-/// Finds the parts of `body` between the delimiters made of `boundary`. Whatever precedes the first delimiter and
-/// follows the last is ignored, as the standard has it.
-std::optional<QHash<QString, QByteArray>> split(QByteArrayView body, QByteArrayView boundary)
-{
-    const QByteArray dashBoundary = "--" + boundary.toByteArray();
-    const QByteArray delimiter = CRLF.toByteArray() + dashBoundary;
-    // Where the delimiter before the next part ends. The first may open the body, without the line break before it.
-    qsizetype after = dashBoundary.size();
-    if (!body.startsWith(dashBoundary)) {
-        const qsizetype found = body.indexOf(delimiter);
-        if (found < 0)
-            return std::nullopt;
-        after = found + delimiter.size();
-    }
-
-    QHash<QString, QByteArray> fields;
-    for (qsizetype count = 0;; ++count) {
-        QByteArrayView rest = body.sliced(after);
-        if (rest.startsWith("--"))
-            return fields;
-        // Nothing but blanks follows a delimiter up to the line's end: else it only starts like one.
-        rest = trimmedStart(rest);
-        if (!rest.startsWith(CRLF) || count == MAX_PARTS)
-            return std::nullopt;
-        rest = rest.sliced(CRLF.size());
-
-        const qsizetype headersEnd = rest.startsWith(CRLF) ? 0 : rest.indexOf("\r\n\r\n");
-        if (headersEnd < 0)
-            return std::nullopt;
-        const qsizetype start = body.size() - rest.size() + headersEnd + (headersEnd == 0 ? 2 : 4);
-        const qsizetype end = body.indexOf(delimiter, start);
-        if (end < 0)
-            return std::nullopt;
-        fields.insert(partName(rest.first(headersEnd)), QByteArray::fromRawData(body.data() + start, end - start));
-        after = end + delimiter.size();
-    }
-}
-
 } // namespace
 
 bool isMultipartForm(QByteArrayView contentType)
@@ -119,8 +83,13 @@ bool isMultipartForm(QByteArrayView contentType)
     return startsWithText(contentType, "multipart/form-data");
 }
 
-Parts::Parts(const QString& folder) : _file(folder + "/incoming-XXXXXX")
+Parts::Parts(const QString& folder, QByteArrayView contentType)
+    : _file(folder + "/incoming-XXXXXX"), _isForm(isMultipartForm(contentType))
 {
+    if (const auto boundary = parameter(contentType, "boundary"); _isForm && boundary && !boundary->isEmpty())
+        _delimiter = CRLF.toByteArray() + "--" + *boundary;
+    // The first delimiter may open the body, without the line break before it.
+    _tail = CRLF.toByteArray();
     // Unless its name is asked for, the file has none on Linux, and so vanishes even when the site is killed.
     if (!_file.open())
         throw std::runtime_error("cannot keep a body in " + folder.toStdString() + ": " +
@@ -135,15 +104,37 @@ Parts::~Parts()
 
 bool Parts::append(const char* data, size_t size)
 {
-    return _file.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+    if (!_isForm)
+        return true;
+    if (_file.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size))
+        return false;
+    // The delimiters are found as the body comes, so that the parts need not be searched for in all of it later.
+    if (_delimiter.isEmpty())
+        return true;
+    const QByteArrayView piece(data, static_cast<qsizetype>(size));
+    const qint64 pieceStart = _file.pos() - piece.size();
+    const auto found = [this](qint64 at) {
+        if (_delimiters.size() <= MAX_PARTS + 1)
+            _delimiters.append(at);
+    };
+    // Those that begin in the tail end in this piece.
+    const qsizetype tailSize = _tail.size();
+    _tail += piece.first(std::min(piece.size(), _delimiter.size() - 1));
+    for (qsizetype at = _tail.indexOf(_delimiter); at >= 0 && at < tailSize; at = _tail.indexOf(_delimiter, at + 1))
+        found(pieceStart - tailSize + at);
+    for (qsizetype at = piece.indexOf(_delimiter); at >= 0; at = piece.indexOf(_delimiter, at + 1))
+        found(pieceStart + at);
+    _tail = _tail.right(_delimiter.size() - 1);
+    if (piece.size() >= _delimiter.size() - 1)
+        _tail = piece.last(_delimiter.size() - 1).toByteArray();
+    return true;
 }
 
-std::optional<QHash<QString, QByteArray>> Parts::fields(QByteArrayView contentType)
+std::optional<QHash<QString, QByteArray>> Parts::fields()
 {
-    if (!isMultipartForm(contentType))
+    if (!_isForm)
         return QHash<QString, QByteArray>();
-    const auto boundary = parameter(contentType, "boundary");
-    if (!boundary || boundary->isEmpty())
+    if (_delimiter.isEmpty() || _delimiters.isEmpty())
         return std::nullopt;
 
     if (!_file.flush())
@@ -152,7 +143,30 @@ std::optional<QHash<QString, QByteArray>> Parts::fields(QByteArrayView contentTy
         _mapping = _file.map(0, _file.size());
     if (_file.size() > 0 && !_mapping)
         throw std::runtime_error("cannot map a body: " + _file.errorString().toStdString());
-    return split(QByteArrayView(reinterpret_cast<const char*>(_mapping), _mapping ? _file.size() : 0), *boundary);
+    const QByteArrayView body(reinterpret_cast<const char*>(_mapping), _mapping ? _file.size() : 0);
+
+    // Whatever precedes the first delimiter and follows the last is ignored, as the standard has it.
+    QHash<QString, QByteArray> fields;
+    for (qsizetype i = 0; i < _delimiters.size(); ++i) {
+        QByteArrayView rest = body.sliced(_delimiters[i] + _delimiter.size());
+        if (rest.startsWith("--"))
+            return fields;
+        // Nothing but blanks follows a delimiter up to the line's end: else it only starts like one.
+        rest = trimmedStart(rest);
+        if (!rest.startsWith(CRLF) || i + 1 == _delimiters.size() || i == MAX_PARTS)
+            return std::nullopt;
+        rest = rest.sliced(CRLF.size());
+
+        const qint64 start = body.size() - rest.size();
+        const QByteArrayView part = rest.first(std::max<qint64>(_delimiters[i + 1] - start, 0));
+        const qsizetype headersEnd =
+            part.startsWith(CRLF) ? 0 : part.first(std::min(part.size(), MAX_HEADER_BYTES)).indexOf("\r\n\r\n");
+        if (headersEnd < 0)
+            return std::nullopt;
+        const QByteArrayView content = part.sliced(headersEnd + (headersEnd == 0 ? 2 : 4));
+        fields.insert(partName(part.first(headersEnd)), QByteArray::fromRawData(content.data(), content.size()));
+    }
+    return std::nullopt;
 }
 
 } // namespace zepta::site

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
 #include <QTemporaryFile>
 
 #include <optional>
@@ -12,22 +13,30 @@ namespace zepta::site {
 
 class Parts {
 public:
-    /// Throws when no file can be made in `folder`.
-    explicit Parts(const QString& folder);
+    /// Keeps a body of the `contentType` given, unless it is no multipart form. Throws when no file can be made in
+    /// `folder`.
+    Parts(const QString& folder, QByteArrayView contentType);
     ~Parts();
     Parts(const Parts&) = delete;
     Parts& operator=(const Parts&) = delete;
 
-    /// Keeps the next piece of the body.
+    /// Takes the next piece of the body.
     bool append(const char* data, size_t size);
 
-    /// The parts by name, as the body's `contentType` with its boundary tells them apart; empty for a body of another
-    /// type, and none for one that is cut short, cut wrong or of too many parts. The bytes belong to this object, and
-    /// live only as long as it does.
-    std::optional<QHash<QString, QByteArray>> fields(QByteArrayView contentType);
+    /// The parts by name, told apart by the boundary that the type names; empty for a body of another type, and none
+    /// for one that is cut short, cut wrong or of too many parts. The bytes belong to this object, and live only as
+    /// long as it does.
+    std::optional<QHash<QString, QByteArray>> fields();
 
 private:
     QTemporaryFile _file;
+    bool _isForm;
+    /// The line break and the two dashes before the boundary.
+    QByteArray _delimiter;
+    /// The end of the body so far, where a delimiter may have begun.
+    QByteArray _tail;
+    /// Where the delimiters found so far begin, as many as tell that there are too many parts.
+    QList<qint64> _delimiters;
     uchar* _mapping = nullptr;
 };
 

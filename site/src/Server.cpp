@@ -131,14 +131,12 @@ httplib::Server::HandlerWithContentReader partsRoute(ErrorForm form, QString fol
     return [form, folder = std::move(folder), handler = std::move(handler)](
                const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
         const Reply reply = answer([&] {
-            Parts parts(folder);
+            Parts parts(folder, in.get_header_value("Content-Type"));
             // Unless it takes the body for a form, the library hands it over as it comes, rather than keep in memory
             // what it cannot yet tell from a part.
-            const std::string type = in.get_header_value("Content-Type");
             const_cast<httplib::Request&>(in).headers.erase("Content-Type");
-            const bool isForm = isMultipartForm(type);
-            const bool whole = read([&](const char* data, size_t size) { return !isForm || parts.append(data, size); });
-            const auto fields = whole ? parts.fields(type) : std::nullopt;
+            const bool whole = read([&](const char* data, size_t size) { return parts.append(data, size); });
+            const auto fields = whole ? parts.fields() : std::nullopt;
             if (!fields)
                 return Reply::refusal(Status::badRequest, "The request cannot be read.");
             Request request = toRequest(in);

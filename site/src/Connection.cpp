@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace zepta::site {
 namespace {
@@ -44,7 +45,7 @@ Connection::Connection(int socket, Clock::time_point accepted) : _socket(socket)
 
 Connection::~Connection()
 {
-    discardUnreadBody();
+    discardUnread();
     shutdown(_socket, SHUT_RDWR);
     close(_socket);
 }
@@ -112,13 +113,16 @@ bool Connection::is_writable() const
 ssize_t Connection::read(char* data, size_t size)
 {
     if (_start == _end) {
+        // The request ends here for the library, which then refuses it as too long, rather than drop the connection.
+        if (_phase == Phase::headers && _received > MAX_HEADER_BYTES) {
+            _headersTooLong = true;
+            return 0;
+        }
         const ssize_t got = transfer([this] { return recv(_socket, _buffer, sizeof _buffer, MSG_DONTWAIT); }, POLLIN);
         if (got <= 0)
             return got;
         _received += got;
         _phaseBytes += got;
-        if (_phase == Phase::headers && _received > MAX_HEADER_BYTES)
-            return -1;
         _start = 0;
         _end = got;
     }
@@ -130,20 +134,23 @@ ssize_t Connection::read(char* data, size_t size)
 
 ssize_t Connection::write(const char* data, size_t size)
 {
-    enter(Phase::reply);
+    // An interim reply, such as 100 Continue, goes before the body is read, and is no part of the reply.
+    if (_phase == Phase::reply || !std::string_view(data, size).starts_with("HTTP/1.1 1"))
+        enter(Phase::reply);
     const ssize_t sent = transfer([&] { return send(_socket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT); }, POLLOUT);
     if (sent > 0)
         _phaseBytes += sent;
     return sent;
 }
 
-void Connection::discardUnreadBody()
+void Connection::discardUnread()
 {
-    if (_received - _headerBytes >= _declaredBody)
+    const auto isUnread = [this] { return _headersTooLong || _received - _headerBytes < _declaredBody; };
+    if (!isUnread())
         return;
     shutdown(_socket, SHUT_WR);
     enter(Phase::discard);
-    while (_received - _headerBytes < _declaredBody) {
+    while (isUnread()) {
         const ssize_t got = transfer([this] { return recv(_socket, _buffer, sizeof _buffer, MSG_DONTWAIT); }, POLLIN);
         if (got <= 0)
             return;

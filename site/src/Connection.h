@@ -41,8 +41,9 @@ private:
     bool await(short events) const;
     /// Calls `call` on the socket once it is ready for `events`, unless the deadline passes first.
     ssize_t transfer(const std::function<ssize_t()>& call, short events) const;
-    /// Lets the client read the reply to a body that was refused unread, rather than lose it to a reset.
-    void discardUnreadBody();
+    /// Lets the client read the reply to a request that was refused before it was read whole, rather than lose it to
+    /// a reset.
+    void discardUnread();
 
     int _socket;
     Phase _phase = Phase::headers;
@@ -51,6 +52,7 @@ private:
     uint64_t _received = 0;
     uint64_t _headerBytes = 0;
     uint64_t _declaredBody = 0;
+    bool _headersTooLong = false;
     char _buffer[4096];
     size_t _start = 0;
     size_t _end = 0;

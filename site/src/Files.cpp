@@ -18,6 +18,20 @@ namespace {
         QString("cannot %1 %2: %3").arg(action, file.fileName(), file.errorString()).toStdString());
 }
 
+/// Answers the handle of `path` opened for reading, and its status, unless it is no regular file.
+std::optional<std::pair<int, struct stat>> openRegular(const QString& path)
+{
+    // Without O_NONBLOCK, a pipe of that name would hold the thread.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (handle < 0 || fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (handle >= 0)
+            close(handle);
+        return std::nullopt;
+    }
+    return std::pair(handle, status);
+}
+
 } // namespace
 
 std::optional<QByteArray> readRegularFile(const QString& path)
@@ -29,15 +43,10 @@ std::optional<QByteArray> readRegularFile(const QString& path)
             return std::nullopt;
         return file.readAll();
     }
-    // Without O_NONBLOCK, a pipe of that name would hold the thread.
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat status {};
-    if (handle < 0 || fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
-        if (handle >= 0)
-            close(handle);
+    const auto opened = openRegular(path);
+    if (!opened)
         return std::nullopt;
-    }
-    if (!file.open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle))
+    if (!file.open(opened->first, QIODevice::ReadOnly, QFile::AutoCloseHandle))
         fail("read", file);
     QByteArray content = file.readAll();
     if (file.error() != QFile::NoError)
@@ -51,6 +60,28 @@ QByteArray readFile(const QString& path)
     if (!content)
         throw std::runtime_error("cannot read " + path.toStdString() + ": there is no regular file");
     return *std::move(content);
+}
+
+std::shared_ptr<const OpenFile> OpenFile::open(const QString& path)
+{
+    const auto opened = openRegular(path);
+    if (!opened)
+        return nullptr;
+    return std::shared_ptr<const OpenFile>(new OpenFile(opened->first, opened->second.st_size));
+}
+
+OpenFile::~OpenFile()
+{
+    close(_handle);
+}
+
+qint64 OpenFile::read(qint64 offset, char* data, qint64 size) const
+{
+    for (;;) {
+        const ssize_t got = pread(_handle, data, static_cast<size_t>(size), offset);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
 }
 
 void writeFile(const QString& path, const QByteArray& content)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace zepta::site {
@@ -13,6 +14,26 @@ namespace zepta::site {
 std::optional<QByteArray> readRegularFile(const QString& path);
 /// Like readRegularFile, but throws when `path` is no regular file.
 QByteArray readFile(const QString& path);
+
+/// A regular file on disk, open to be read in pieces. What it holds stays the same even when a new file takes its name.
+class OpenFile {
+public:
+    /// Follows no link, as readRegularFile() does. Empty when `path` is no regular file.
+    static std::shared_ptr<const OpenFile> open(const QString& path);
+    ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    qint64 size() const { return _size; }
+    /// Reads up to `size` bytes from `offset` on, and answers how many; -1 when the disk fails.
+    qint64 read(qint64 offset, char* data, qint64 size) const;
+
+private:
+    OpenFile(int handle, qint64 size) : _handle(handle), _size(size) {}
+
+    int _handle;
+    qint64 _size;
+};
 
 /// Leaves either the whole file or none.
 void writeFile(const QString& path, const QByteArray& content);

@@ -1,36 +1,46 @@
-/// The parts of a multipart body, kept once, in a temporary file rather than in memory, and read through a mapping.
+/// The parts of a multipart body, which is kept whole in a temporary file rather than in memory, and read through a
+/// mapping: whatever its form, no byte of it stays in memory beyond a small buffer.
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QTemporaryFile>
+
+#include <optional>
 
 namespace zepta::site {
 
 class Parts {
 public:
-    /// Throws when no file can be made in `folder`.
-    explicit Parts(const QString& folder);
+    /// Keeps a body of the `contentType` given, unless it is no multipart form. Throws when no file can be made in
+    /// `folder`.
+    Parts(const QString& folder, QByteArrayView contentType);
     ~Parts();
     Parts(const Parts&) = delete;
     Parts& operator=(const Parts&) = delete;
 
-    /// Answers false when there are too many parts, each of which takes memory however small it is.
-    bool begin(const QString& name);
+    /// Takes the next piece of the body.
     bool append(const char* data, size_t size);
 
-    /// The parts by name. Their bytes belong to this object, and live only as long as it does.
-    QHash<QString, QByteArray> fields();
+    /// The parts by name, told apart by the boundary that the type names; empty for a body of another type, and none
+    /// for one that is cut short, cut wrong or of too many parts. The bytes belong to this object, and live only as
+    /// long as it does.
+    std::optional<QHash<QString, QByteArray>> fields();
 
 private:
-    struct Part {
-        QString name;
-        qint64 offset;
-    };
-
     QTemporaryFile _file;
-    QList<Part> _parts;
+    bool _isForm;
+    /// The line break and the two dashes before the boundary.
+    QByteArray _delimiter;
+    /// The end of the body so far, where a delimiter may have begun.
+    QByteArray _tail;
+    /// Where the delimiters found so far begin, as many as tell that there are too many parts.
+    QList<qint64> _delimiters;
     uchar* _mapping = nullptr;
 };
+
+/// Tells whether a Content-Type is that of a multipart form.
+bool isMultipartForm(QByteArrayView contentType);
 
 } // namespace zepta::site

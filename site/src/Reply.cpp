@@ -23,10 +23,17 @@ Reply Reply::file(const QString& path)
         {"css", "text/css"}, {"js", "text/javascript"}, {"jpg", "image/jpeg"},
         {"otf", "font/otf"}, {"png", "image/png"},      {"svg", "image/svg+xml"},
     };
-    auto body = readRegularFile(path);
-    if (!body)
+    const QByteArray type = TYPES.value(QFileInfo(path).suffix());
+    if (path.startsWith(':')) {
+        auto body = readRegularFile(path);
+        if (!body)
+            return notFound();
+        return {.type = type, .body = *std::move(body)};
+    }
+    auto file = OpenFile::open(path);
+    if (!file)
         return notFound();
-    return {.type = TYPES.value(QFileInfo(path).suffix()), .body = *std::move(body)};
+    return {.type = type, .diskFile = std::move(file)};
 }
 
 } // namespace zepta::site

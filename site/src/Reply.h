@@ -5,7 +5,11 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <memory>
+
 namespace zepta::site {
+
+class OpenFile;
 
 enum class Status {
     ok = 200,
@@ -27,9 +31,12 @@ struct Reply {
     bool immutable = false;
     /// Why the request was refused. The route puts it into the form that its clients read.
     QString problem;
+    /// Sent in place of the body, a piece at a time.
+    std::shared_ptr<const OpenFile> diskFile;
 
     /// `value` is an object or an array.
     static Reply json(const QJsonValue& value, Status status = Status::ok);
+    /// A file on disk is sent from there. One compiled in is part of the program anyway.
     static Reply file(const QString& path);
     static Reply redirect(const QString& location) { return {.status = Status::seeOther, .location = location}; }
     static Reply refusal(Status status, const QString& problem) { return {.status = status, .problem = problem}; }

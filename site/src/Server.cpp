@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "Connection.h"
+#include "Files.h"
 #include "Page.h"
 #include "Parts.h"
 
@@ -8,12 +9,18 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+
 namespace zepta::site {
 namespace {
 
 using Outcome = httplib::Server::HandlerResponse;
 
 constexpr size_t THREADS = 48;
+constexpr size_t FILE_PIECE = 64 << 10;
 
 /// When the connection that a thread of the pool now serves was accepted.
 thread_local Connection::Clock::time_point accepted;
@@ -35,6 +42,29 @@ public:
     }
 };
 
+/// The body's length as its header declares it, 0 without one; none when the header is no plain number or is given
+/// more than once with different values (RFC 9112, 6.3). A number too large to count is the largest.
+std::optional<uint64_t> declaredLength(const httplib::Request& in)
+{
+    std::optional<uint64_t> length;
+    const auto [first, end] = in.headers.equal_range("Content-Length");
+    for (auto header = first; header != end; ++header) {
+        // A proxy may have joined repeated headers into one list.
+        for (const QByteArray& item : QByteArray::fromStdString(header->second).split(',')) {
+            const QByteArray digits = item.trimmed();
+            if (digits.isEmpty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+                return std::nullopt;
+            uint64_t value = 0;
+            if (std::from_chars(digits.cbegin(), digits.cend(), value).ec != std::errc())
+                value = std::numeric_limits<uint64_t>::max();
+            if (length && *length != value)
+                return std::nullopt;
+            length = value;
+        }
+    }
+    return length.value_or(0);
+}
+
 /// Serves one request on each connection, which then is closed: an open connection would hold a thread and delay
 /// the shutdown. The library's own connections know only a timeout for each read.
 class Http : public httplib::Server {
@@ -44,7 +74,8 @@ class Http : public httplib::Server {
         serving = &connection;
         bool closed = true;
         const bool served = process_request(connection, true, closed, [&connection](httplib::Request& in) {
-            connection.headersRead(in.get_header_value<uint64_t>("Content-Length"));
+            // A body of unknown length, which is refused, is let in for a while.
+            connection.headersRead(declaredLength(in).value_or(std::numeric_limits<uint64_t>::max()));
         });
         serving = nullptr;
         return served;
@@ -76,8 +107,17 @@ void send(const Reply& reply, httplib::Response& out)
     out.set_header("Cache-Control", reply.immutable ? "max-age=31536000, immutable" : "no-store");
     if (!reply.location.isEmpty())
         out.set_header("Location", reply.location.toStdString());
-    if (!reply.type.isEmpty())
+    if (reply.diskFile) {
+        // A piece at a time, so that no reply is held whole, however slowly its client reads.
+        const auto provide = [file = reply.diskFile](size_t offset, size_t length, httplib::DataSink& sink) {
+            std::array<char, FILE_PIECE> piece;
+            const qint64 got = file->read(static_cast<qint64>(offset), piece.data(), std::min(length, piece.size()));
+            return got > 0 && sink.write(piece.data(), got);
+        };
+        out.set_content_provider(reply.diskFile->size(), reply.type.toStdString(), provide);
+    } else if (!reply.type.isEmpty()) {
         out.set_content(reply.body.constData(), reply.body.size(), reply.type.toStdString());
+    }
 }
 
 Reply answer(const std::function<Reply()>& work)
@@ -103,18 +143,16 @@ httplib::Server::HandlerWithContentReader partsRoute(ErrorForm form, QString fol
     return [form, folder = std::move(folder), handler = std::move(handler)](
                const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
         const Reply reply = answer([&] {
-            Parts parts(folder);
-            const bool whole = !in.is_multipart_form_data()
-                                   ? read([](const char*, size_t) { return true; })
-                                   : read(
-                                         [&](const httplib::MultipartFormData& part) {
-                                             return parts.begin(QString::fromStdString(part.name));
-                                         },
-                                         [&](const char* data, size_t size) { return parts.append(data, size); });
-            if (!whole)
+            Parts parts(folder, in.get_header_value("Content-Type"));
+            // Unless it takes the body for a form, the library hands it over as it comes, rather than keep in memory
+            // what it cannot yet tell from a part.
+            const_cast<httplib::Request&>(in).headers.erase("Content-Type");
+            const bool whole = read([&](const char* data, size_t size) { return parts.append(data, size); });
+            const auto fields = whole ? parts.fields() : std::nullopt;
+            if (!fields)
                 return Reply::refusal(Status::badRequest, unreadable());
             Request request = toRequest(in);
-            request.fields.insert(parts.fields());
+            request.fields.insert(*fields);
             return handler(request);
         });
         send(reply.problem.isEmpty() ? reply : form(reply.status, reply.problem), out);
@@ -168,7 +206,7 @@ Reply pageError(Status status, const QString& problem)
     return reply;
 }
 
-// The code passes through five hooks of the library, and relies on the order in which the library calls them for each
+// The code passes through six hooks of the library, and relies on the order in which the library calls them for each
 // connection:
 //  1. The listening thread hands each connection to Pool::enqueue as soon as it has accepted it. A thread of the pool
 //     later runs the task, which calls Http::process_and_close_socket on that same thread: so `accepted` holds the
@@ -177,6 +215,8 @@ Reply pageError(Status status, const QString& problem)
 //     unreadable one it answers with 416 at once, through the error handler alone). Then it calls the callback of
 //     process_and_close_socket, headersRead, which starts the clock of the body: before any byte of the body is read,
 //     and before an interim reply to "Expect: 100-continue" is written.
+//     A request that asks "Expect: 100-continue" then meets the expect handler, which refuses as refusesEarly does,
+//     so that a body beyond its limit gets the final refusal instead of the interim reply.
 //  3. The pre-routing handler, refusesEarly, comes next, for every request that reached step 2: before the body is
 //     read and before the route is found. A body is thus refused by its declared length unread, and the ranges are
 //     cleared before the reply would be cut up by them.
@@ -193,6 +233,11 @@ Server::Server() : _http(std::make_unique<Http>())
     _http->set_tcp_nodelay(true);
     _http->set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
         return refusesEarly(in, out) ? Outcome::Handled : Outcome::Unhandled;
+    });
+    // A client that waits for leave to send its body gets a refusal at once, rather than leave and then the refusal.
+    _http->set_expect_100_continue_handler([this](const httplib::Request& in, httplib::Response& out) {
+        constexpr int CONTINUE = 100;
+        return refusesEarly(in, out) ? out.status : CONTINUE;
     });
     // Unlisted addresses are secrets, and the checkout's holds an e-mail address.
     _http->set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Referrer-Policy", "no-referrer"}});
@@ -227,6 +272,11 @@ void Server::postParts(const char* path, ErrorForm form, qint64 maxBody, const Q
 bool Server::refusesEarly(const httplib::Request& in, httplib::Response& out) const
 {
     ignoreRanges(in);
+    const std::optional<uint64_t> length = declaredLength(in);
+    if (!length) {
+        out.status = static_cast<int>(Status::badRequest);
+        return true;
+    }
     if (takesNoBody(in))
         return false;
     if (isUnbounded(in)) {
@@ -236,7 +286,7 @@ bool Server::refusesEarly(const httplib::Request& in, httplib::Response& out) co
     // No other route takes a body at all.
     const auto route = _posts.constFind(QString::fromStdString(in.path));
     const qint64 maxBody = in.method == "POST" && route != _posts.cend() ? route->maxBody : 0;
-    if (in.get_header_value<uint64_t>("Content-Length") <= static_cast<uint64_t>(maxBody))
+    if (*length <= static_cast<uint64_t>(maxBody))
         return false;
     out.status = static_cast<int>(maxBody > 0 ? Status::tooLarge : Status::notFound);
     return true;

@@ -5,11 +5,11 @@
 
 namespace zepta::site {
 
-Site::Site(Server& server, const QString& dataFolder, const QString& publicUrl)
+Site::Site(Server& server, const QString& dataFolder, const QString& publicUrl, qint64 pictureMemory)
     : _addresses(publicUrl), _database(makeFolder(dataFolder) + "/site.db"),
-      _uploads(server, _database, _addresses, dataFolder + "/pictures"), _gallery(server, _database, _addresses),
-      _users(server, _database, _gallery), _catalog(server, _addresses, dataFolder),
-      _checkout(server, _database, _addresses, _catalog)
+      _uploads(server, _database, _addresses, dataFolder + "/pictures", pictureMemory),
+      _gallery(server, _database, _addresses), _users(server, _database, _gallery),
+      _catalog(server, _addresses, dataFolder), _checkout(server, _database, _addresses, _catalog)
 {
     server.get("/|/3/newsfeed/index.php", pageError,
                [](const Request&) { return page("newsfeed", "Latest selections"); });

@@ -11,8 +11,8 @@ namespace zepta::site {
 
 class Site {
 public:
-    /// Throws when the data folder cannot be used.
-    Site(Server& server, const QString& dataFolder, const QString& publicUrl);
+    /// Throws when the data folder cannot be used. The pictures worked on at once take up to `pictureMemory` bytes.
+    Site(Server& server, const QString& dataFolder, const QString& publicUrl, qint64 pictureMemory);
 
 private:
     Addresses _addresses;

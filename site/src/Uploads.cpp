@@ -3,9 +3,12 @@
 #include "Files.h"
 #include "platform/media/ImageCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -45,23 +48,52 @@ Reply submissionError(Status status, const QString& problem)
         ownFault ? status : Status::ok);
 }
 
-Uploads::Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder)
-    : _database(database), _addresses(addresses), _folder(makeFolder(folder))
+Uploads::Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder,
+                 qint64 pictureMemory)
+    : _database(database), _addresses(addresses), _folder(makeFolder(folder)), _pictureMemory(pictureMemory)
 {
+    removeOrphans();
     server.postParts("/app/php/send_file_drupal.php", submissionError, MAX_BODY_BYTES, _folder,
                      std::bind_front(&Uploads::receive, this));
     server.get(R"(/pictures/([0-9a-f]{32}-[a-z]{1,5}\.jpg))", pageError,
                [this](const Request& request) { return picture(request.capture); });
 }
 
+void Uploads::removeOrphans()
+{
+    // A picture's files are written before its row, so those of an upload cut off, as by a kill, may be left without
+    // one. Until the server runs no upload is under way that could still claim them.
+    QSet<QString> named;
+    for (const Row& row : _database.run("SELECT name FROM uploads"))
+        named.insert(row["name"]);
+    static const QRegularExpression PICTURE(R"(^([0-9a-f]{32})-[a-z]{1,5}\.jpg$)");
+    for (const QString& file : QDir(_folder).entryList(QDir::Files | QDir::System)) {
+        const QRegularExpressionMatch match = PICTURE.match(file);
+        if (match.hasMatch() && !named.contains(match.captured(1)) && !QFile::remove(_folder + '/' + file))
+            qWarning("zepta-site: cannot remove the orphaned picture %s", qPrintable(file));
+    }
+}
+
 Reply Uploads::receive(const Request& request)
 {
     if (!request.fields.contains("Filedata"))
         return Reply::refusal(Status::badRequest, "The part Filedata is missing.");
+    // No character takes more than three bytes of UTF-8 for each of its UTF-16 units, so a longer text, which could
+    // take a great deal of memory as text, would be cut anyway.
+    if (request.fields.value("effect_id").size() > 3 * MAX_EFFECT_LENGTH)
+        return Reply::refusal(Status::badRequest, "The effect_id is too long.");
 
-    _decoders.acquire();
-    const auto release = qScopeGuard([this] { _decoders.release(); });
-    const DecodedImage decoded = decodeJpeg(request.fields["Filedata"], {.strict = true});
+    const QByteArray& file = request.fields["Filedata"];
+    const DecodeOptions options{.strict = true};
+    const qint64 decoding = jpegDecodingMemory(file, options);
+    // Storing the picture takes under three bytes a pixel more, chiefly for its full-size file, which at our quality
+    // takes under a byte a pixel even for noise, and is held three times over while it grows and is copied. Decoding
+    // takes at least four bytes a pixel.
+    const qint64 needed = decoding + decoding * 3 / 4;
+    if (needed > _pictureMemory.total())
+        return Reply::refusal(Status::badRequest, "The picture needs more memory than this site has for it.");
+    const MemoryBudget::Share share = _pictureMemory.take(needed);
+    const DecodedImage decoded = decodeJpeg(file, {.strict = options.strict, .maxMemory = decoding});
     if (!decoded)
         return Reply::refusal(Status::badRequest, "The file is no usable JPEG picture: " + decoded.error);
     if (decoded.damaged)

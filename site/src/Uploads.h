@@ -3,9 +3,8 @@
 
 #include "Addresses.h"
 #include "Database.h"
+#include "MemoryBudget.h"
 #include "Server.h"
-
-#include <semaphore>
 
 class QImage;
 
@@ -19,9 +18,12 @@ Reply submissionError(Status status, const QString& problem);
 
 class Uploads {
 public:
-    Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder);
+    /// The pictures worked on at once take no more than `pictureMemory` bytes.
+    Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder,
+            qint64 pictureMemory);
 
 private:
+    void removeOrphans();
     Reply receive(const Request& request);
     Reply store(const QImage& image, const QString& effect);
     Reply picture(const QString& fileName) const;
@@ -30,8 +32,8 @@ private:
     Database& _database;
     const Addresses& _addresses;
     QString _folder;
-    /// A decoded picture can take half a gigabyte, so only a few are worked on at once.
-    std::counting_semaphore<> _decoders{4};
+    /// A picture can take far more memory than its file's size, and each takes its share before it is decoded.
+    MemoryBudget _pictureMemory;
 };
 
 } // namespace zepta::site

@@ -69,7 +69,9 @@ Reply Users::merge(const Request& request)
     if (!isUserName(user) || !posted["data"].isObject())
         return Reply::refusal(Status::badRequest, "Expected a JSON object with the members email and data.");
 
-    QJsonObject changes;
+    // Bound one by one, each text is kept whole, even with a NUL in it.
+    QByteArray rows;
+    QVariantList values{user};
     for (const Field& field : FIELDS) {
         const QJsonValue member = posted["data"][field.posted];
         if (member.isUndefined())
@@ -77,10 +79,18 @@ Reply Users::merge(const Request& request)
         const QJsonValue value = unwrap(member);
         if (!value.isString() || value.toString().size() > MAX_TEXT_LENGTH)
             return Reply::refusal(Status::badRequest, QString("The member %1 holds no short text.").arg(field.posted));
-        changes.insert(field.served, value);
+        // An empty text changes nothing.
+        if (value.toString().isEmpty())
+            continue;
+        rows += QString("%1(?1, ?%2, ?%3)")
+                    .arg(rows.isEmpty() ? "" : ", ")
+                    .arg(values.size() + 1)
+                    .arg(values.size() + 2)
+                    .toLatin1();
+        values += {QString(field.served), value.toString()};
     }
-    _database.run("INSERT OR REPLACE INTO user_fields SELECT ?, key, value FROM json_each(?) WHERE value != ''",
-                  {user, QString::fromUtf8(QJsonDocument(changes).toJson())});
+    if (!rows.isEmpty())
+        _database.run(("INSERT OR REPLACE INTO user_fields VALUES " + rows).constData(), values);
     return record(user);
 }
 

@@ -9,9 +9,11 @@
 #include <cstring>
 #include <future>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/file.h>
@@ -28,6 +30,7 @@ struct Options {
     int port = 0;
     QUrl publicUrl;
     QString usersLock;
+    qint64 pictureMemory = 0;
 };
 
 Options readOptions(const QCoreApplication& application)
@@ -46,10 +49,12 @@ Options readOptions(const QCoreApplication& application)
          "127.0.0.1"},
         {"public-url", "Clients reach the site as <url>, such as https://zepta.example behind a proxy.", "url"},
         {"until-unused", "End once no program holds a shared lock of <file>, as the app's launcher asks.", "file"},
+        {"picture-memory", "Let the uploaded pictures worked on at once take up to <MiB> (1024).", "MiB", "1024"},
     });
     parser.process(application);
 
     bool isPort = false;
+    const qint64 pictureMemory = parser.value("picture-memory").toLongLong();
     Options options{.dataFolder = parser.value("data-dir"),
                     .host = parser.value("host"),
                     .port = parser.value("port").toUShort(&isPort),
@@ -64,6 +69,9 @@ Options readOptions(const QCoreApplication& application)
         throw std::runtime_error("--data-dir is required; see --help");
     if (!isPort)
         throw std::runtime_error("--port takes a number from 0 to 65535");
+    if (pictureMemory < 1 || pictureMemory > std::numeric_limits<qint64>::max() >> 20)
+        throw std::runtime_error("--picture-memory takes a number of MiB from 1 on");
+    options.pictureMemory = pictureMemory << 20;
     if (parser.isSet("public-url") && !isOrigin)
         throw std::runtime_error("--public-url takes an http or https address without a path");
     return options;
@@ -148,6 +156,10 @@ bool serveUntilSignalled(Server& server, const sigset_t& stopSignals)
 
 int run(const QCoreApplication& application)
 {
+    // Large blocks, such as a picture's pixels, go back to the system once freed. glibc would otherwise raise its
+    // threshold for them to the size of the last one freed, and keep freed blocks up to that size in each thread's
+    // pool.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const sigset_t stopSignals = blockStopSignals();
     const Options options = readOptions(application);
     // Before the site answers, so that whoever finds it can keep it.
@@ -156,7 +168,7 @@ int run(const QCoreApplication& application)
     Server server;
     const QUrl address = bind(server, options);
     const QUrl publicUrl = options.publicUrl.isEmpty() ? address : options.publicUrl;
-    Site site(server, options.dataFolder, publicUrl.toString(QUrl::RemovePath));
+    Site site(server, options.dataFolder, publicUrl.toString(QUrl::RemovePath), options.pictureMemory);
 
     if (!isLoopback(options.host))
         std::cerr << "zepta-site: warning: listening on " << options.host.toStdString()

@@ -1,5 +1,6 @@
 #include "SiteFixture.h"
 #include "platform/media/JpegSegments.h"
+#include "support/ForgedJpeg.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -9,11 +10,14 @@
 namespace zepta {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
 using SiteGallery = SiteFixture;
+
+const QString UPLOAD = "/app/php/send_file_drupal.php";
 
 TEST_F(SiteGallery, ListsASubmissionAtOnceWithItsPageAndThreeSizes)
 {
@@ -120,14 +124,127 @@ TEST_F(SiteGallery, RefusesBadSubmissionsInTheReplysOwnForm)
     EXPECT_EQ(site.galleryCount(), 0);
 }
 
-TEST_F(SiteGallery, HoldsNoUploadInMemory)
+TEST_F(SiteGallery, HoldsNoBodyInMemoryWhateverItsForm)
 {
     const QByteArray sound = plainJpeg();
-    const QByteArray padded = sound + QByteArray((16 << 20) - sound.size(), '\0');
-    const qint64 before = site.peakMemory();
+    const QByteArray filler(16 << 20, '\0');
+    const std::pair<const char*, QByteArray> bodies[] = {
+        {"a padded picture", SiteProcess::multipartBody({{"Filedata", sound + filler}})},
+        {"a part cut wrong", SiteProcess::multipartBody({{"Filedata", sound}}, "XX" + filler)},
+    };
+    for (const auto& [what, body] : bodies) {
+        const qint64 before = site.ownMemory();
+        const SiteProcess::OwnMemory memory(site);
+        EXPECT_EQ(site.post(UPLOAD, body, {}, SiteProcess::MULTIPART).status, 200) << what;
+        EXPECT_LT(memory.peak() - before, filler.size() / 4) << what;
+    }
+}
 
-    EXPECT_TRUE(site.upload(padded)["uri"].isString());
-    EXPECT_LT(site.peakMemory() - before, padded.size() / 4);
+TEST_F(SiteGallery, TellsThePartsApartAsClientsSendThemAndRefusesABodyCutWrong)
+{
+    const QByteArray jpeg = plainJpeg();
+    const QByteArray picture = "\r\nContent-Type: image/jpeg\r\n\r\n" + jpeg + "\r\n";
+    const QByteArray qtBoundary = "boundary_.oOo._MTIzNDU2Nzg5MA==+/";
+    const QByteArray qtForm = "--" + qtBoundary +
+                              "\r\nContent-Disposition: form-data; name=\"effect_id\"\r\n\r\nspace\r\n--" + qtBoundary +
+                              "\r\nContent-Disposition: form-data; name=\"Filedata\"; filename=\"a;b.jpg\"" + picture +
+                              "--" + qtBoundary + "--\r\n";
+    const QByteArray plain = "--B\r\ncontent-disposition: form-data; name=Filedata" + picture;
+    QByteArray manyParts;
+    for (int i = 0; i < 33; ++i)
+        manyParts += "--B\r\nContent-Disposition: form-data; name=\"p" + QByteArray::number(i) + "\"\r\n\r\n\r\n";
+    const std::tuple<const char*, QByteArray, QByteArray, bool> cases[] = {
+        {"as the app sends it", "multipart/form-data; boundary=\"" + qtBoundary + '"', qtForm, true},
+        {"after a preamble, ending at the last delimiter", "multipart/form-data; boundary=B",
+         "preamble\r\n" + plain + "--B--", true},
+        {"a boundary that goes on", "multipart/form-data; boundary=B", plain + "--BX\r\n--B--\r\n", false},
+        {"cut short", "multipart/form-data; boundary=B", plain, false},
+        {"too many parts", "multipart/form-data; boundary=B", manyParts + plain + "--B--\r\n", false},
+        {"no boundary", "multipart/form-data", plain + "--B--\r\n", false},
+    };
+    for (const auto& [what, type, body, stored] : cases) {
+        const QJsonValue reply = site.post(UPLOAD, body, {}, type).json();
+        EXPECT_EQ(reply["uri"].isString(), stored) << what;
+        EXPECT_EQ(reply["errorcode"].isString(), !stored) << what;
+    }
+    SQLite::Database database(site.dataPath("site.db").toStdString());
+    EXPECT_EQ(database.execAndGet("SELECT count(*) FROM uploads WHERE effect = 'space'").getInt(), 1);
+}
+
+TEST_F(SiteGallery, KeepsAnEffectUpToItsLengthAndRefusesOneFarLongerBeforeItBecomesText)
+{
+    // Three bytes of UTF-8 each.
+    const QString longest(64, QChar(0x20AC));
+    for (const QString& effect : {longest, QString(100, 'a')})
+        EXPECT_EQ(site.submitUpload(site.upload(plainJpeg(), effect)["fid"].toString())["result"], "success");
+    EXPECT_EQ(rows()[0]["filter"], QString(64, 'a'));
+    EXPECT_EQ(rows()[1]["filter"], longest);
+
+    const QByteArray giant(16 << 20, 'e');
+    const qint64 before = site.ownMemory();
+    const SiteProcess::OwnMemory memory(site);
+    const QJsonValue refused =
+        site.post(UPLOAD, SiteProcess::multipartBody({{"effect_id", giant}, {"Filedata", plainJpeg()}}), {},
+                  SiteProcess::MULTIPART)
+            .json();
+    EXPECT_EQ(refused["errorcode"], "bad_request");
+    EXPECT_LT(memory.peak() - before, giant.size() / 4);
+}
+
+TEST_F(SiteGallery, RefusesAPictureThatWouldTakeMoreMemoryThanItHasForPicturesAndStoresLargePhotos)
+{
+    // 1.2 GB to decode.
+    const QByteArray forged = progressiveDcOnlyJpeg({10950, 10950});
+    const qint64 before = site.ownMemory();
+    const SiteProcess::OwnMemory memory(site);
+    const QJsonValue refused = site.upload(forged);
+    EXPECT_EQ(refused["errorcode"], "bad_request");
+    EXPECT_THAT(refused["error"].toString().toStdString(), HasSubstr("memory"));
+    EXPECT_LT(memory.peak() - before, 32 << 20);
+
+    // As the app uploads a photo of 24 megapixels.
+    QImage photo(4000, 6000, QImage::Format_RGB32);
+    photo.fill(0x0041AA);
+    EXPECT_TRUE(site.upload(encodeJpeg(photo, 90))["uri"].isString());
+}
+
+TEST_F(SiteGallery, DecodesPicturesInTurnWithinTheMemoryGivenForThem)
+{
+    constexpr qint64 BUDGET = 64 << 20;
+    const SiteProcess lean({"--picture-memory", QString::number(BUDGET >> 20)});
+    // About 24 MB to decode, and half as much again to store.
+    const QByteArray fits = progressiveDcOnlyJpeg({1500, 1500});
+    const QByteArray tooLarge = progressiveDcOnlyJpeg({2000, 2000});
+    EXPECT_EQ(lean.upload(tooLarge)["errorcode"], "bad_request");
+
+    constexpr int CLIENTS = 12;
+    std::atomic<int> stored = 0;
+    const qint64 before = lean.ownMemory();
+    const SiteProcess::OwnMemory memory(lean);
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < CLIENTS; ++i)
+            clients.emplace_back([&] { stored += lean.upload(fits)["uri"].isString(); });
+    }
+    EXPECT_EQ(stored, CLIENTS);
+    EXPECT_LT(memory.peak() - before, BUDGET);
+}
+
+TEST_F(SiteGallery, SendsAPictureFromItsFileAPieceAtATimeHoweverSlowlyItIsRead)
+{
+    // A picture is served as it is on the disk.
+    const QString name = site.upload(plainJpeg())["uri"].toString();
+    const QByteArray large(16 << 20, 'p');
+    writeDataFile("pictures/" + name, large);
+    EXPECT_EQ(site.get("/pictures/" + name).body, large);
+
+    const qint64 before = site.ownMemory();
+    const SiteProcess::OwnMemory memory(site);
+    {
+        const SiteProcess::Stalled clients(site, "GET /pictures/" + name.toLatin1() + " HTTP/1.1\r\n\r\n", 8);
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_LT(memory.peak() - before, large.size() / 4);
 }
 
 TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)
@@ -137,6 +254,22 @@ TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)
 
     EXPECT_EQ(site.upload(plainJpeg())["errorcode"], "db_error");
     EXPECT_THAT(storedPictures(), IsEmpty());
+}
+
+TEST_F(SiteGallery, AStartRemovesThePicturesThatNoUploadNames)
+{
+    const QString kept = site.upload(plainJpeg())["uri"].toString().section('-', 0, 0);
+    // As an upload that a kill cut off between its files and its row leaves them.
+    const QString orphan(32, 'a');
+    for (const char* size : {"-full.jpg", "-mid.jpg"})
+        writeDataFile("pictures/" + orphan + size, plainJpeg());
+    writeDataFile("pictures/notes.txt", "the operator's");
+
+    site.kill();
+    site.start();
+    EXPECT_THAT(storedPictures(),
+                testing::UnorderedElementsAre(kept + "-full.jpg", kept + "-mid.jpg", kept + "-small.jpg", "notes.txt"));
+    EXPECT_EQ(site.get("/pictures/" + kept + "-full.jpg").status, 200);
 }
 
 TEST_F(SiteGallery, ManyClientsAtOnceLoseAndDoubleNothingEvenThroughAKill)

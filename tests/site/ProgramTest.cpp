@@ -77,6 +77,30 @@ TEST_F(SiteProgram, ServesNothingButItsOwnFilesAndOutlivesHostileRequests)
     EXPECT_EQ(site.get("/").status, 200);
 }
 
+TEST_F(SiteProgram, ReadsRequestsAsTheStandardSays)
+{
+    const QByteArray record = R"({"email": "ada", "data": {"field_guid": {"und": [{"value": "x"}]}}})";
+    const QByteArray length = QByteArray::number(record.size());
+    const auto post = [&](const QByteArray& headers, const QByteArray& body) {
+        return site.exchange("POST /app/php/2/UserController.php HTTP/1.1\r\nHost: zepta\r\n" + headers + "\r\n" +
+                             body);
+    };
+    const std::tuple<const char*, QByteArray, QByteArray> cases[] = {
+        {"a length and more", post("Content-Length: " + length + "abc\r\n", record), "400"},
+        {"a length in another notation", post("Content-Length: 1e3\r\n", record), "400"},
+        {"two lengths", post("Content-Length: " + length + "\r\nContent-Length: 9\r\n", record), "400"},
+        {"a length twice", post("Content-Length: " + length + "\r\nContent-Length: " + length + "\r\n", record), "200"},
+        {"a length twice in a list", post("Content-Length: " + length + ", " + length + "\r\n", record), "200"},
+        {"a body that waits for leave beyond the limit", post("Content-Length: 99999\r\nExpect: 100-continue\r\n", ""),
+         "413"},
+        {"a request line too long", site.exchange("GET /" + QByteArray(70'000, 'a') + " HTTP/1.1\r\n\r\n"), "414"},
+        {"headers too long", site.exchange("GET / HTTP/1.1\r\n" + QByteArray("X-A: b\r\n").repeated(10'000) + "\r\n"),
+         "400"},
+    };
+    for (const auto& [what, reply, status] : cases)
+        EXPECT_EQ(reply.left(12), "HTTP/1.1 " + status) << what;
+}
+
 TEST_F(SiteProgram, ServesNoLinks)
 {
     const QByteArray secret = "the content of a file outside the pictures";

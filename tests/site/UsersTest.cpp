@@ -27,6 +27,16 @@ TEST_F(SiteUsers, PostsMergeIntoTheRecord)
     EXPECT_EQ(record("other"), (QJsonObject{{"name", "other"}}));
 }
 
+TEST_F(SiteUsers, KeepsATextWithANulWhole)
+{
+    EXPECT_EQ(site.post(PATH, R"({"email": "ada", "data": {"field_guid": {"und": [{"value": "abc\u0000def"}]},
+                                  "deviceid": {"und": [{"value": ""}]}}})")
+                  .status,
+              200);
+    EXPECT_EQ(value("ada", "field_guid"), QString("abc") + QChar(0) + "def");
+    EXPECT_TRUE(record("ada")["field_deviceid"].isUndefined());
+}
+
 TEST_F(SiteUsers, ABadPostChangesNothing)
 {
     for (const char* body : {"email=ada", "[]", R"({"data": {}})", R"({"email": "ada", "data": 1})",

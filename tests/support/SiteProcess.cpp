@@ -79,6 +79,14 @@ SiteProcess::~SiteProcess()
     kill();
 }
 
+QByteArray SiteProcess::multipartBody(const Parts& parts, const QByteArray& end)
+{
+    QByteArray body;
+    for (const auto& [name, content] : parts)
+        body += "--BOUNDARY\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content + "\r\n";
+    return body + "--BOUNDARY" + end;
+}
+
 QString SiteProcess::program()
 {
     return ZEPTA_SITE_PROGRAM;
@@ -113,6 +121,34 @@ qint64 SiteProcess::peakMemory() const
     return kilobytes < 0 ? -1 : kilobytes * 1024;
 }
 
+qint64 SiteProcess::ownMemory() const
+{
+    const qint64 kilobytes = statusKilobytes(QString::number(_process.processId()), "RssAnon");
+    return kilobytes < 0 ? -1 : kilobytes * 1024;
+}
+
+struct SiteProcess::OwnMemory::Sampler {
+    std::atomic<qint64> peak = 0;
+    std::jthread thread;
+};
+
+SiteProcess::OwnMemory::OwnMemory(const SiteProcess& site) : _sampler(std::make_unique<Sampler>())
+{
+    _sampler->thread = std::jthread([sampler = _sampler.get(), &site](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            sampler->peak = std::max(sampler->peak.load(), site.ownMemory());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+}
+
+SiteProcess::OwnMemory::~OwnMemory() = default;
+
+qint64 SiteProcess::OwnMemory::peak() const
+{
+    return _sampler->peak;
+}
+
 SiteProcess::Response SiteProcess::get(QString address, const Fields& query, const Fields& headers) const
 {
     address.remove(_url);
@@ -124,8 +160,31 @@ SiteProcess::Response SiteProcess::get(QString address, const Fields& query, con
 SiteProcess::Response SiteProcess::post(const QString& path, const QByteArray& body, const Fields& headers,
                                         const QString& type) const
 {
+    // Sent from where it is, since many clients may send the same large body at once.
+    const auto provide = [&body](size_t offset, size_t length, httplib::DataSink& sink) {
+        return sink.write(body.constData() + offset, length);
+    };
     return toResponse(
-        client(_url).Post(path.toStdString(), toHeaders(headers), body.toStdString(), type.toStdString()));
+        client(_url).Post(path.toStdString(), toHeaders(headers), body.size(), provide, type.toStdString()));
+}
+
+QByteArray SiteProcess::exchange(const QByteArray& request) const
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(QUrl(_url).port())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QByteArray reply;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        // The site may answer before it has read all.
+        send(socket, request.constData(), request.size(), MSG_NOSIGNAL);
+        const timeval patience{.tv_sec = PATIENCE_SECONDS, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        char buffer[4096];
+        for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+            reply.append(buffer, got);
+    }
+    close(socket);
+    return reply;
 }
 
 SiteProcess::Response SiteProcess::postParts(const QString& path, const Fields& fields) const
@@ -260,6 +319,26 @@ SiteProcess::Trickle::~Trickle()
         if (socket >= 0)
             close(socket);
     }
+}
+
+SiteProcess::Stalled::Stalled(const SiteProcess& site, const QByteArray& request, int connections)
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(QUrl(site.url()).port())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < connections; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int least = 1;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            send(socket, request.constData(), request.size(), MSG_NOSIGNAL);
+        _sockets.push_back(socket);
+    }
+}
+
+SiteProcess::Stalled::~Stalled()
+{
+    for (const int socket : _sockets)
+        close(socket);
 }
 
 int SiteProcess::Trickle::dropped() const

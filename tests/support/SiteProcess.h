@@ -16,6 +16,12 @@ namespace zepta {
 class SiteProcess {
 public:
     using Fields = QMap<QString, QString>;
+    using Parts = QList<std::pair<QByteArray, QByteArray>>;
+
+    /// The type of a body made by multipartBody().
+    inline static const QString MULTIPART = "multipart/form-data; boundary=BOUNDARY";
+    /// The parts by name and content, delimited by BOUNDARY, with `end` after the last delimiter.
+    static QByteArray multipartBody(const Parts& parts, const QByteArray& end = "--\r\n");
 
     struct Response {
         /// 0 when the site did not answer.
@@ -65,12 +71,30 @@ public:
     /// The site's peak resident memory so far, in bytes.
     qint64 peakMemory() const;
 
+    /// The site's own resident memory now, which leaves out the pages of the files that it maps, in bytes.
+    qint64 ownMemory() const;
+    /// Watches the site's own resident memory, from now on.
+    class OwnMemory {
+    public:
+        explicit OwnMemory(const SiteProcess& site);
+        ~OwnMemory();
+
+        /// The most seen so far, in bytes.
+        qint64 peak() const;
+
+    private:
+        struct Sampler;
+        std::unique_ptr<Sampler> _sampler;
+    };
+
     // Requests block, follow no redirects and may come from any thread. An address is a path or a URL of this site.
     Response get(QString address, const Fields& query = {}, const Fields& headers = {}) const;
     Response post(const QString& path, const QByteArray& body, const Fields& headers = {},
                   const QString& type = "application/x-www-form-urlencoded") const;
     Response postForm(const QString& path, const Fields& fields) const;
     Response postParts(const QString& path, const Fields& fields) const;
+    /// Sends `request` as it is, and answers all that the site sends back until it closes the connection.
+    QByteArray exchange(const QByteArray& request) const;
 
     QJsonValue upload(const QByteArray& file, const QString& effect = "space") const;
     /// Uploads the file and submits it to the gallery; `fields` replace those of the form. Answers the reply.
@@ -95,6 +119,19 @@ public:
     private:
         struct Sender;
         std::unique_ptr<Sender> _sender;
+    };
+
+    /// Connections that each send `request` and then read nothing, with the least room for a reply that the system
+    /// allows, for as long as this object lives.
+    class Stalled {
+    public:
+        Stalled(const SiteProcess& site, const QByteArray& request, int connections);
+        ~Stalled();
+        Stalled(const Stalled&) = delete;
+        Stalled& operator=(const Stalled&) = delete;
+
+    private:
+        std::vector<int> _sockets;
     };
 
 private:

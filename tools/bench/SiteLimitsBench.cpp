@@ -3,9 +3,13 @@
 
 #include "Measuring.h"
 #include "platform/media/ImageCodec.h"
+#include "support/ForgedJpeg.h"
 #include "support/SiteProcess.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QUrl>
 
 #include <chrono>
 #include <thread>
@@ -135,6 +139,112 @@ void siteUnderTricklingClients(benchmark::State& state)
     }
 }
 BENCHMARK(siteUnderTricklingClients)->Iterations(1)->UseRealTime();
+
+/// Runs `work` on each of `clients` threads at once, and answers how many of them it counted.
+int atOnce(int clients, const std::function<bool()>& work)
+{
+    std::atomic<int> counted = 0;
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < clients; ++i)
+        threads.emplace_back([&] { counted += work(); });
+    threads.clear();
+    return counted;
+}
+
+const QString UPLOAD = "/app/php/send_file_drupal.php";
+const QString MULTIPART = SiteProcess::MULTIPART;
+
+/// Twelve files at once that claim 10950 x 10950 progressive frames, then a photo of 24 and one of 100 megapixels as
+/// the app sends them, with the memory for pictures in MiB as the argument, 0 for the default. The limit: peak_mb 2000,
+/// and both photos stored.
+void siteUnderProgressiveFrames(benchmark::State& state)
+{
+    const QStringList options =
+        state.range(0) > 0 ? QStringList{"--picture-memory", QString::number(state.range(0))} : QStringList();
+    constexpr int CLIENTS = 12;
+    const QByteArray forged = progressiveDcOnlyJpeg({10950, 10950});
+    const QByteArray photo24 = encodeJpeg(grainyPhoto({4000, 6000}), 90);
+    const QByteArray photo100 = encodeJpeg(grainyPhoto({8200, 12200}), 90);
+    for ([[maybe_unused]] auto _ : state) {
+        const SiteProcess site(options);
+        {
+            const SiteProcess::OwnMemory memory(site);
+            state.counters["stored"] = atOnce(CLIENTS, [&] { return site.upload(forged)["uri"].isString(); });
+            state.counters["peak_mb"] = memory.peak() / MB;
+        }
+        const SiteProcess::OwnMemory memory(site);
+        state.counters["stored_24mp"] = site.upload(photo24)["uri"].isString();
+        state.counters["stored_100mp"] = site.upload(photo100)["uri"].isString();
+        state.counters["photos_peak_mb"] = memory.peak() / MB;
+        state.counters["forged_kb"] = forged.size() / 1024.0;
+        holdTo(state, "peak_mb", 2000);
+        if (state.counters["stored_24mp"] + state.counters["stored_100mp"] < 2)
+            state.SkipWithError("a photo was not stored");
+    }
+}
+// With 2200 MiB, each forged file fits alone, and waits for the one before.
+BENCHMARK(siteUnderProgressiveFrames)->Arg(0)->Arg(2200)->Iterations(1)->UseRealTime();
+
+/// 48 bodies of 60 MiB at once, each a sound part followed by a boundary that goes on wrong and filler.
+/// The limit: peak_mb 300.
+void siteUnderCutParts(benchmark::State& state)
+{
+    constexpr int CLIENTS = 48;
+    const QByteArray body = SiteProcess::multipartBody({{"effect_id", "space"}}, "XX" + QByteArray(60 << 20, 'f'));
+    for ([[maybe_unused]] auto _ : state) {
+        const SiteProcess site;
+        const SiteProcess::OwnMemory memory(site);
+        state.counters["answered"] =
+            atOnce(CLIENTS, [&] { return site.post(UPLOAD, body, {}, MULTIPART).status != 0; });
+        state.counters["peak_mb"] = memory.peak() / MB;
+        std::this_thread::sleep_for(500ms);
+        state.counters["after_mb"] = site.ownMemory() / MB;
+        holdTo(state, "peak_mb", 300);
+    }
+}
+BENCHMARK(siteUnderCutParts)->Iterations(1)->UseRealTime();
+
+/// Twelve uploads at once with an effect_id of 60 MiB. The limit: peak_mb 300.
+void siteUnderGiantTexts(benchmark::State& state)
+{
+    constexpr int CLIENTS = 12;
+    const QByteArray body = SiteProcess::multipartBody(
+        {{"effect_id", QByteArray(60 << 20, 'e')}, {"Filedata", encodeJpeg(grainyPhoto({30, 40}))}});
+    for ([[maybe_unused]] auto _ : state) {
+        const SiteProcess site;
+        const SiteProcess::OwnMemory memory(site);
+        state.counters["stored"] =
+            atOnce(CLIENTS, [&] { return site.post(UPLOAD, body, {}, MULTIPART).json()["uri"].isString(); });
+        state.counters["peak_mb"] = memory.peak() / MB;
+        holdTo(state, "peak_mb", 300);
+    }
+}
+BENCHMARK(siteUnderGiantTexts)->Iterations(1)->UseRealTime();
+
+/// 100 clients that ask for a picture of 39 MB and never read, for three seconds. The limit: peak_mb 400.
+void siteUnderUnreadReplies(benchmark::State& state)
+{
+    constexpr int CLIENTS = 100;
+    for ([[maybe_unused]] auto _ : state) {
+        const SiteProcess site;
+        // A picture is served as it is on the disk.
+        const QString name = site.upload(encodeJpeg(grainyPhoto({30, 40})))["uri"].toString();
+        QFile picture(site.dataPath("pictures/" + name));
+        if (!picture.open(QIODevice::WriteOnly) || picture.write(QByteArray(39'000'000, 'p')) != 39'000'000)
+            state.SkipWithError("cannot write the picture");
+        picture.close();
+
+        const SiteProcess::OwnMemory memory(site);
+        {
+            const SiteProcess::Stalled clients(
+                site, "GET /pictures/" + name.toLatin1() + " HTTP/1.1\r\nHost: zepta\r\n\r\n", CLIENTS);
+            std::this_thread::sleep_for(3s);
+        }
+        state.counters["peak_mb"] = memory.peak() / MB;
+        holdTo(state, "peak_mb", 400);
+    }
+}
+BENCHMARK(siteUnderUnreadReplies)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace zepta

@@ -130,10 +130,22 @@ DecodedImage decodeJpeg(const QByteArray& file, const DecodeOptions& options)
     if (exceeds(*size, options))
         return tooLarge(*size);
 
-    QImage image = reader.readPixels(wantedSize(*size, options));
+    QImage image = reader.readPixels(wantedSize(*size, options), options.maxMemory);
     if (image.isNull())
         return failure(reader.error());
     return normalised({.image = std::move(image), .storedSize = *size, .damaged = reader.sawDamage()}, options);
+}
+
+qint64 jpegDecodingMemory(const QByteArray& file, const DecodeOptions& options)
+{
+    libjpeg::Reader reader(file, options.strict);
+    const std::optional<QSize> size = reader.readHeader();
+    if (!size || exceeds(*size, options))
+        return 0;
+    const QSize wanted = wantedSize(*size, options);
+    // A reduction to the wanted size is a second picture.
+    const qint64 reduced = wanted == *size ? 0 : qint64{wanted.width()} * wanted.height() * qint64{sizeof(QRgb)};
+    return reader.memoryFor(wanted) + reduced;
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality)

@@ -16,6 +16,9 @@ struct DecodeOptions {
     /// Refuses a JPEG whose scan data is corrupt or cut short, where possible on its length before decoding, otherwise
     /// at the first fault. For files from strangers, which are worth nothing unless whole.
     bool strict = false;
+    /// The most memory in bytes that decoding a JPEG may take, pixels included, as jpegDecodingMemory() tells it; 0
+    /// for no limit. A picture that would need more is refused before its pixels are decoded.
+    qint64 maxMemory = 0;
 };
 
 struct DecodedImage {
@@ -36,6 +39,11 @@ DecodedImage decodeImage(const QByteArray& file, const DecodeOptions& options = 
 
 /// Like decodeImage, but refuses every format except JPEG.
 DecodedImage decodeJpeg(const QByteArray& file, const DecodeOptions& options = {});
+
+/// The most memory in bytes that decodeJpeg() takes for the file, judged from its header alone: the pixels delivered,
+/// and the decoder's own, which for a progressive file includes every block's coefficients. 0 for a file that it
+/// refuses before decoding pixels.
+qint64 jpegDecodingMemory(const QByteArray& file, const DecodeOptions& options = {});
 
 constexpr int DEFAULT_JPEG_QUALITY = 80;
 

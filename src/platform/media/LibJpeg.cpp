@@ -5,6 +5,7 @@
 
 #include <QColorSpace>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
@@ -117,6 +118,52 @@ unsigned reductionFor(QSize stored, QSize atLeast)
     return std::bit_floor(std::clamp(static_cast<unsigned>(ratio), 1U, MAX_REDUCTION));
 }
 
+/// What libjpeg takes beside the coefficients of a file of several scans, such as the rows between its stages, at most.
+qint64 workingMemory(const jpeg_decompress_struct& codec)
+{
+    constexpr qint64 FIXED = 1 << 20;
+    constexpr qint64 ROWS = 128;
+    return FIXED + ROWS * codec.image_width * codec.num_components;
+}
+
+/// A file of several scans, such as a progressive one, is gathered whole as the coefficients of its blocks, in blocks
+/// of whole MCUs, before any pixel comes out.
+qint64 coefficientMemory(const jpeg_decompress_struct& codec)
+{
+    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&codec))) // which only reads it
+        return 0;
+    qint64 blocks = 0;
+    for (const jpeg_component_info& component : std::span(codec.comp_info, codec.num_components)) {
+        const auto whole = [](JDIMENSION count, int multiple) {
+            return (qint64{count} + multiple - 1) / multiple * multiple;
+        };
+        blocks += whole(component.width_in_blocks, component.h_samp_factor) *
+                  whole(component.height_in_blocks, component.v_samp_factor);
+    }
+    return blocks * DCTSIZE2 * qint64{sizeof(JCOEF)};
+}
+
+qint64 pixelMemory(const jpeg_decompress_struct& codec)
+{
+    return qint64{codec.output_width} * codec.output_height * qint64{sizeof(QRgb)};
+}
+
+/// Needs the output's dimensions.
+qint64 decodingMemory(const jpeg_decompress_struct& codec)
+{
+    return pixelMemory(codec) + workingMemory(codec) + coefficientMemory(codec);
+}
+
+/// Refuses a picture whose decoding would take more than `maxMemory` bytes, and has libjpeg hold itself to what is
+/// left beside the pixels: it refuses coefficients that would take more, rather than keep them in a file.
+void limitMemory(jpeg_decompress_struct& codec, ErrorTrap& trap, qint64 maxMemory)
+{
+    jpeg_calc_output_dimensions(&codec);
+    if (decodingMemory(codec) > maxMemory)
+        trap.refuse("The picture needs more memory than it may take");
+    codec.mem->max_memory_to_use = static_cast<long>(maxMemory - pixelMemory(codec));
+}
+
 /// Print files hold four inks a pixel; those with Adobe's marker store each ink inverted.
 void convertInksToRgb(QImage& image, bool inverted)
 {
@@ -178,19 +225,40 @@ std::optional<QSize> Reader::readHeader()
     return QSize(static_cast<int>(codec.image_width), static_cast<int>(codec.image_height));
 }
 
-QImage Reader::readPixels(QSize atLeast)
+void Reader::chooseOutput(QSize atLeast)
+{
+    jpeg_decompress_struct& codec = _state->codec;
+    if (codec.out_color_space != JCS_CMYK)
+        codec.out_color_space = QRGB_LAYOUT;
+    codec.scale_denom =
+        reductionFor({static_cast<int>(codec.image_width), static_cast<int>(codec.image_height)}, atLeast);
+}
+
+qint64 Reader::memoryFor(QSize atLeast)
+{
+    jpeg_decompress_struct& codec = _state->codec;
+    chooseOutput(atLeast);
+    const bool judged = _state->trap.attempt([&] {
+        judge(codec, _state->trap, _file, _strict);
+        jpeg_calc_output_dimensions(&codec);
+    });
+    if (!judged)
+        return 0;
+    return decodingMemory(codec);
+}
+
+QImage Reader::readPixels(QSize atLeast, qint64 maxMemory)
 {
     jpeg_decompress_struct& codec = _state->codec;
     ErrorTrap& trap = _state->trap;
     const bool inks = codec.out_color_space == JCS_CMYK;
-    if (!inks)
-        codec.out_color_space = QRGB_LAYOUT;
-    codec.scale_denom =
-        reductionFor({static_cast<int>(codec.image_width), static_cast<int>(codec.image_height)}, atLeast);
+    chooseOutput(atLeast);
 
     MallocBuffer<unsigned> profile;
     const bool started = trap.attempt([&] {
         judge(codec, trap, _file, _strict);
+        if (maxMemory > 0)
+            limitMemory(codec, trap, maxMemory);
         jpeg_read_icc_profile(&codec, &profile.data, &profile.size);
         trap.num_warnings = 0; // Oddities of the header do not make the picture a damaged one.
         trap.damageIsFatal = _strict;

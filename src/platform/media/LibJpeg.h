@@ -19,15 +19,23 @@ public:
 
     std::optional<QSize> readHeader();
 
+    /// What readPixels(atLeast) takes at most, in bytes: its pixels, and libjpeg's own memory. Needs the header. 0 when
+    /// the file is refused on what precedes its pixels, which readPixels() then tells.
+    qint64 memoryFor(QSize atLeast);
+
     /// RGB32 pixels tagged with the file's colour profile, as small as the codec can make them while still covering
-    /// `atLeast`. Null on failure.
-    QImage readPixels(QSize atLeast);
+    /// `atLeast`. Null on failure, also when libjpeg would need more than `maxMemory` bytes beside the pixels (0 for
+    /// no limit).
+    QImage readPixels(QSize atLeast, qint64 maxMemory = 0);
 
     bool sawDamage() const;
     QString error() const;
 
 private:
     struct State;
+    /// Sets the form of the pixels to deliver.
+    void chooseOutput(QSize atLeast);
+
     const QByteArray& _file;
     bool _strict;
     std::unique_ptr<State> _state;

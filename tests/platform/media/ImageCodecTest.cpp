@@ -1,6 +1,7 @@
 #include "platform/media/ImageCodec.h"
 
 #include "support/ExifFixture.h"
+#include "support/ForgedJpeg.h"
 #include "support/ProcessStatus.h"
 
 #include <QBuffer>
@@ -249,6 +250,51 @@ TEST(ImageCodec, StrictDecodingRefusesHeadersThatClaimMoreThanTheirDataCanHoldBe
     }
     const DecodedImage loose = decodeJpeg(arithmetic);
     EXPECT_TRUE(loose && !loose.damaged) << qPrintable(loose.error);
+}
+
+TEST(ImageCodec, WhatADecodeTakesIsJudgedFromTheHeaderAndHeldTo)
+{
+    const QImage large = twoHalves({1000, 600});
+    const QImage grey = large.convertToFormat(QImage::Format_Grayscale8);
+    const std::tuple<const char*, QByteArray, qint64> files[] = {
+        {"own", encodeJpeg(large, 90), 0},
+        {"grey", fileOf(grey, "jpeg"), 0},
+        {"progressive", libjpegFile(large, [](jpeg_compress_struct& codec) { jpeg_simple_progression(&codec); }),
+         (126 * 76 + 2 * 63 * 38) * 128},
+        {"progressive at full colour",
+         libjpegFile(large,
+                     [](jpeg_compress_struct& codec) {
+                         codec.comp_info[0].h_samp_factor = codec.comp_info[0].v_samp_factor = 1;
+                         jpeg_simple_progression(&codec);
+                     }),
+         3 * 125 * 75 * 128},
+        {"one DC scan", progressiveDcOnlyJpeg({2000, 2000}), 3 * 250 * 250 * 128},
+    };
+    for (const auto& [what, file, coefficients] : files) {
+        SCOPED_TRACE(what);
+        const qint64 pixels = qint64{large.width()} * large.height() * 4;
+        const qint64 needed = jpegDecodingMemory(file, {.strict = true});
+        EXPECT_GE(needed, (what == QString("one DC scan") ? 2000 * 2000 * 4 : pixels) + coefficients);
+        EXPECT_LT(needed, (what == QString("one DC scan") ? 2000 * 2000 * 4 : pixels) + coefficients + (4 << 20));
+
+        const DecodedImage tight = decodeJpeg(file, {.strict = true, .maxMemory = needed});
+        EXPECT_TRUE(tight) << qPrintable(tight.error);
+        const DecodedImage refused = decodeJpeg(file, {.strict = true, .maxMemory = needed - 1});
+        EXPECT_FALSE(refused);
+        EXPECT_FALSE(refused.error.isEmpty());
+    }
+
+    const QByteArray forged = progressiveDcOnlyJpeg({4000, 4000});
+    const qint64 needed = jpegDecodingMemory(forged);
+    const MemoryPeaks rise = peakRise([&] { EXPECT_TRUE(decodeJpeg(forged, {.strict = true, .maxMemory = needed})); });
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's shadow adds an eighth of all that is touched, and its allocator some more.
+    const qint64 room = needed / 8 + (4 << 20);
+#else
+    const qint64 room = 0;
+#endif
+    EXPECT_LE(rise.residentMb, (needed + room) >> 20);
+    EXPECT_EQ(jpegDecodingMemory("no picture"), 0);
 }
 
 TEST(ImageCodec, StrictDecodingStopsWhereTheDataEnds)

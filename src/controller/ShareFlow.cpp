@@ -189,7 +189,7 @@ void ShareFlow::pin()
 void ShareFlow::createAttachmentImage()
 {
     if (_app.isIn(Section::newsfeed)) {
-        _nextStep = _app.device().http.get(_appVO.drupalImageFileURL, [this](const HttpReply& reply) {
+        _nextStep = _app.device().http.getFile(_appVO.drupalImageFileURL, [this](const HttpReply& reply) {
             attach(reply.ok ? decodeImage(reply.body).image : QImage());
         });
         return;

@@ -60,7 +60,7 @@ void AssetLoaderManager::enqueue(const QString& address, QSize fitWithin)
     if (download.request || (_cache.contains(address) && !Config::DEBUG))
         return;
     download.progress = 0;
-    download.request = _http.get(
+    download.request = _http.getFile(
         address, [this, address, fitWithin](const HttpReply& reply) { onReply(address, fitWithin, reply); },
         [this, &download](double share) {
             download.progress = share;

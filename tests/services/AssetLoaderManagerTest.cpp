@@ -74,6 +74,7 @@ TEST_F(AssetLoaderManagerTest, ShopPicturesAreDecodedAtTheCardsWidthAndANewsfeed
     EXPECT_EQ(appVO.pictureCache.value("http://site/large").size(), QSize(450, 675));
     EXPECT_EQ(appVO.pictureCache.storedSize("http://site/large"), QSize(4000, 6000));
     EXPECT_EQ(appVO.pictureCache.value("http://site/card").size(), QSize(4000, 6000));
+    EXPECT_TRUE(std::ranges::all_of(http.requests, &HttpRequest::isFile)) << "a picture may take longer than a reply";
 }
 
 TEST_F(AssetLoaderManagerTest, NothingToLoadCompletesOnceTheCallHasReturned)

@@ -203,7 +203,7 @@ void NewsfeedContent::openShareMenue()
 
 void NewsfeedContent::countAsSeen(double submissions)
 {
-    if (const double seen = toNumber(appVO.galleryCount()) + submissions; std::isfinite(seen))
+    if (const double seen = toNumber(appVO.galleryCount()) + submissions; isCount(seen))
         appVO.setGalleryCount(numberText(seen));
     appVO.setGalleryDifference(0);
 }

@@ -37,6 +37,7 @@ void removeLeftovers(DesktopFileSystem& files)
                 removeIfNobodyHolds(listed.filePath(name));
         }
     }
+    Attachments(files).removeOld();
 }
 
 } // namespace zepta

@@ -237,12 +237,13 @@ void NewsfeedContent::addWebView()
 
 void NewsfeedContent::loadCurrentNewsfeedImage()
 {
+    _imageWanted = true;
     _assetloader.loadNewsfeedImageForShop(_tapped.image);
 }
 
 void NewsfeedContent::onImageLoadEnded()
 {
-    if (!_onScreen)
+    if (!std::exchange(_imageWanted, false) || !_onScreen)
         return;
     if (!_assetloader.picture(_tapped.image).isNull())
         return dispatch(ApplicationEvent::ON_NEWSFEED_IMAGE_LOADED);

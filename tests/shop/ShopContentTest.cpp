@@ -82,6 +82,20 @@ TEST_F(ShopContentTest, ALongerListThanTheDotsCanShowIsCutBeforeItsPicturesAreFe
     EXPECT_EQ(app.main().controller().shopContent->getFittingProducts(900, 1200).size(), size_t(most));
 }
 
+TEST_F(ShopContentTest, PicturesThatTheCacheLetGoAreFetchedAgainOnTheNextVisit)
+{
+    app.start();
+    enterShop();
+    app.tapBar(BarButton::back);
+    app.settle();
+    app.appVO().pictureCache = PictureCache(); // As when newer pictures have pushed them out.
+
+    enterShop();
+    EXPECT_EQ(app.http.requestsTo(photoUrl).size(), 2U);
+    EXPECT_EQ(app.appVO().pictureCache.value(photoUrl).size(), QSize(60, 60));
+    EXPECT_EQ(card(), "Bag");
+}
+
 TEST_F(ShopContentTest, PicturesThatArriveAfterTheUserLeftChangeNothing)
 {
     app.http.answer(photoUrl, encodeJpeg(picture({60, 60})), 20s);

@@ -308,7 +308,7 @@ TEST_F(Loopback, AReplyHasADeadlineAndAFileOneThatMovesWithItsBytes)
         {"a file that trickles", true, 10, false},
         {"a file that comes at a fair rate", true, 500, true},
     };
-    constexpr int SIZE = 6000;
+    constexpr int SIZE = 10'000;
     for (const auto& [what, isFile, bytesATick, ok] : cases) {
         serve = [bytesATick](QTcpSocket& socket) {
             socket.write(response("200 OK", QByteArray(SIZE, 'x')).chopped(SIZE));

@@ -4,6 +4,7 @@
 #include "controller/CaptureFlow.h"
 #include "controller/FinalZEPTA.h"
 #include "controller/MenuFlow.h"
+#include "controller/ShareFlow.h"
 #include "display/MainMenue.h"
 #include "effects/EffectButton.h"
 #include "effects/EffectMenue.h"
@@ -137,7 +138,7 @@ void ActionFlow::onBackButton()
 
 void ActionFlow::menuHandler(int keyCode)
 {
-    if (keyCode != Application::BACK_KEY)
+    if (keyCode != Application::BACK_KEY || _app.shareFlow().leaveWaitForPicture())
         return;
 
     switch (_app.controller().currentsection().value()) {

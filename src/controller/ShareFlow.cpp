@@ -65,6 +65,7 @@ ShareFlow::ShareFlow(FinalZEPTA& app)
     _listeners += controller.listen(ApplicationEvent::ON_FB_REQUEST_RESPONSE, [this] { onFacebookRequestRespond(); });
     _listeners += controller.listen(ApplicationEvent::DISABLE_MENUE, [this] {
         _nextStep.cancel();
+        _waitsForPicture = false;
         _facebookPostWaiting = false;
     });
 }
@@ -115,16 +116,29 @@ void ShareFlow::askBeforeFacebook()
                              });
 }
 
+bool ShareFlow::leaveWaitForPicture()
+{
+    if (!std::exchange(_waitsForPicture, false) || !_app.isIn(Section::newsfeed))
+        return false;
+    _nextStep.cancel();
+    _app.controller().newsfeedContent->giveUpCurrentNewsfeedImage();
+    _app.hideOverlay();
+    _app.unlock();
+    return true;
+}
+
 void ShareFlow::openShop()
 {
     if (!_app.isIn(Section::newsfeed))
         return _app.changeSection(Section::shop);
+    _waitsForPicture = true;
     _app.controller().newsfeedContent->loadCurrentNewsfeedImage();
     _app.showOverlay();
 }
 
 void ShareFlow::openNewsfeedImageLoaded()
 {
+    _waitsForPicture = false;
     _app.hideOverlay();
     _app.changeSection(Section::shop);
 }
@@ -189,7 +203,9 @@ void ShareFlow::pin()
 void ShareFlow::createAttachmentImage()
 {
     if (_app.isIn(Section::newsfeed)) {
-        _nextStep = _app.device().http.get(_appVO.drupalImageFileURL, [this](const HttpReply& reply) {
+        _waitsForPicture = true;
+        _nextStep = _app.device().http.getFile(_appVO.drupalImageFileURL, [this](const HttpReply& reply) {
+            _waitsForPicture = false;
             attach(reply.ok ? decodeImage(reply.body).image : QImage());
         });
         return;

@@ -22,6 +22,10 @@ public:
 
     void inviteFacebookFriends();
 
+    /// Gives up a share that waits for the site to send its picture, and leaves the user where the share began. False
+    /// when none waits so.
+    bool leaveWaitForPicture();
+
     /// An invitation waits for the Facebook login.
     bool inviteFriends = false;
 
@@ -65,6 +69,7 @@ private:
     bool _facebookPostWaiting = false;
     bool _facebookPhotoRunning = false;
     Handle _nextStep; ///< The dialog, delay or download that the share waits for.
+    bool _waitsForPicture = false;
     Handles _listeners;
 };
 

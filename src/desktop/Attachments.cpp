@@ -4,19 +4,41 @@
 #include "platform/media/ImageCodec.h"
 #include "settings/Config.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace zepta {
+
+namespace {
+
+/// Like the rest of private storage. A folder that is not there yet is left so.
+void letOnlyTheOwnerIn(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
 
 std::optional<QString> Attachments::keep(const QImage& image)
 {
+    removeOld();
+    const QString path = folder(_files) + '/' + newName();
+    if (!saveAs(image, path))
+        return std::nullopt;
+    letOnlyTheOwnerIn(folder(_files)); // The write may have made it.
+    return path;
+}
+
+void Attachments::removeOld()
+{
     const QString folder = Attachments::folder(_files);
+    letOnlyTheOwnerIn(folder);
     const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
     for (const FileEntry& file : _files.list(folder)) {
         if (file.created < yesterday)
             _files.remove(file.path);
     }
-
-    const QString path = folder + '/' + newName();
-    return saveAs(image, path) ? std::optional(path) : std::nullopt;
 }
 
 bool Attachments::saveAs(const QImage& image, const QString& path)

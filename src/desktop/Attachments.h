@@ -16,6 +16,8 @@ public:
 
     /// The path of a new JPEG file in private storage. It stays for a day, for a mail that is sent after the app ends.
     std::optional<QString> keep(const QImage& image);
+    /// Removes the files that `keep` made more than a day ago, and lets only the owner into their folder, as at start.
+    void removeOld();
 
     bool saveAs(const QImage& image, const QString& path);
 

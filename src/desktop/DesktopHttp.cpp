@@ -1,9 +1,13 @@
 #include "desktop/DesktopHttp.h"
 
+#include <QElapsedTimer>
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace zepta {
 namespace {
@@ -40,6 +44,7 @@ QNetworkReply* issue(QNetworkAccessManager& manager, const HttpRequest& request,
 {
     QNetworkRequest target{QUrl(request.url)};
     target.setTransferTimeout(static_cast<int>(stall.count()));
+    target.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     if (request.method == HttpRequest::Method::get)
         return manager.get(target);
     if (request.method == HttpRequest::Method::head)
@@ -48,6 +53,15 @@ QNetworkReply* issue(QNetworkAccessManager& manager, const HttpRequest& request,
         return postUpload(manager, target, *request.upload);
     target.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     return manager.post(target, request.body);
+}
+
+/// Within the host of the request, on the same scheme and port or up from http to https.
+bool staysWithin(const QUrl& from, const QUrl& to)
+{
+    const bool sameHost = from.host().compare(to.host(), Qt::CaseInsensitive) == 0 && !to.host().isEmpty();
+    const bool sameWay = from.scheme() == to.scheme() && from.port(0) == to.port(0);
+    const bool upgrade = from.scheme() == "http" && to.scheme() == "https";
+    return sameHost && (sameWay || upgrade);
 }
 
 /// One request under way, owned by its handle.
@@ -66,9 +80,21 @@ public:
             finish(HttpReply::failure("Not a web address"));
             return;
         }
+        _isFile = request.isFile || request.upload.has_value();
+        _address = QUrl(request.url);
         _reply = issue(manager, request, _limits.stall);
+        _reply->setReadBufferSize(_limits.readAhead);
+        _started.start();
+        _deadline.setSingleShot(true);
+        connect(&_deadline, &QTimer::timeout, this, &Transfer::onDeadline);
+        armDeadline();
+
         connect(_reply, request.upload ? &QNetworkReply::uploadProgress : &QNetworkReply::downloadProgress, this,
                 &Transfer::onProgress);
+        if (request.upload)
+            connect(_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent) { _moved = sent; });
+        connect(_reply, &QNetworkReply::metaDataChanged, this, &Transfer::onHeaders);
+        connect(_reply, &QNetworkReply::redirected, this, &Transfer::onRedirected);
         connect(_reply, &QNetworkReply::readyRead, this, &Transfer::onData);
         connect(_reply, &QNetworkReply::finished, this, &Transfer::onFinished);
     }
@@ -81,11 +107,53 @@ private:
             _onProgress(std::min(1.0, static_cast<double>(done) / static_cast<double>(total)));
     }
 
+    /// A file's deadline moves on with every byte that it has moved.
+    std::chrono::milliseconds timeLeft() const
+    {
+        using std::chrono::milliseconds;
+        milliseconds allowed = _limits.replyDeadline;
+        if (_isFile)
+            allowed = _limits.fileDeadline + milliseconds(_moved * 1000 / std::max<qint64>(_limits.fileRate, 1));
+        return allowed - milliseconds(_started.elapsed());
+    }
+
+    void armDeadline()
+    {
+        using std::chrono::milliseconds;
+        _deadline.start(std::clamp(timeLeft(), milliseconds(1), milliseconds(std::numeric_limits<int>::max())));
+    }
+
+    void onDeadline()
+    {
+        if (timeLeft() > std::chrono::milliseconds(0))
+            armDeadline();
+        else
+            finish(HttpReply::failure(_isFile ? "The transfer is too slow" : "The site takes too long to answer"));
+    }
+
+    void onHeaders()
+    {
+        const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > _limits.replyBytes)
+            finish(HttpReply::failure("The reply is too large"));
+    }
+
+    void onRedirected(const QUrl& target)
+    {
+        // The reply already has the new address.
+        if (staysWithin(_address, target))
+            Q_EMIT _reply->redirectAllowed();
+        else
+            finish(HttpReply::failure("The site sent the request elsewhere"));
+    }
+
     void onData()
     {
         _body += _reply->read(_limits.replyBytes + 1 - _body.size());
         if (_body.size() > _limits.replyBytes)
             finish(HttpReply::failure("The reply is too large"));
+        else if (_isFile)
+            _moved = _body.size();
     }
 
     void onFinished()
@@ -105,6 +173,7 @@ private:
 
     void release()
     {
+        _deadline.stop();
         _body.clear();
         if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
             reply->disconnect(this);
@@ -121,6 +190,11 @@ private:
     Http::OnProgress _onProgress;
     QPointer<QNetworkReply> _reply;
     QByteArray _body;
+    QUrl _address;
+    bool _isFile = false;
+    qint64 _moved = 0; ///< Of a file, up or down.
+    QElapsedTimer _started;
+    QTimer _deadline;
 };
 
 } // namespace

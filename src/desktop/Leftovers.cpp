@@ -21,6 +21,7 @@ void removeLeftovers(DesktopFileSystem& files)
                 removeIfNobodyHolds(listed.filePath(name));
         }
     }
+    Attachments(files).removeOld();
 }
 
 } // namespace zepta

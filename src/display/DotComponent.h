@@ -11,6 +11,9 @@ class DotComponent : public Component {
 public:
     DotComponent(const ApplicationVO& appVO, Scheduler& scheduler, int count);
 
+    /// How many dots fit across the stage.
+    static int capacity(const ApplicationVO& appVO);
+
     /// Turns this dot blue and all others grey.
     void select(int index);
 

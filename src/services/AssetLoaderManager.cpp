@@ -6,6 +6,7 @@
 #include "settings/Config.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zepta {
 
@@ -14,15 +15,37 @@ AssetLoaderManager::AssetLoaderManager(Http& http, Scheduler& scheduler, Picture
 {
 }
 
-void AssetLoaderManager::loadShopItems(const ShopProducts& products)
+namespace {
+
+QStringList picturesOf(const ShopProducts& products)
 {
+    QStringList addresses;
     for (const auto& product : products) {
         for (const QString& address : {product->imageUrl, product->imageOverlayUrl}) {
             if (!address.isEmpty())
-                enqueue(address);
+                addresses.push_back(address);
         }
     }
+    return addresses;
+}
+
+} // namespace
+
+void AssetLoaderManager::loadShopItems(const ShopProducts& products, int shownWidth)
+{
+    // A card shows its photo at its own width, whatever the height; a photo is never made larger than it is.
+    const QSize box(std::max(shownWidth, 1), std::numeric_limits<int>::max() / 2);
+    for (const QString& address : picturesOf(products))
+        enqueue(address, box);
     start();
+}
+
+bool AssetLoaderManager::hasShopItems(const ShopProducts& products) const
+{
+    return std::ranges::all_of(picturesOf(products), [this](const QString& address) {
+        const auto tried = _queue.find(address);
+        return _cache.contains(address) || (tried != _queue.end() && tried->second.failed);
+    });
 }
 
 void AssetLoaderManager::loadNewsfeedImageForShop(const QString& address)
@@ -31,14 +54,14 @@ void AssetLoaderManager::loadNewsfeedImageForShop(const QString& address)
     start();
 }
 
-void AssetLoaderManager::enqueue(const QString& address)
+void AssetLoaderManager::enqueue(const QString& address, QSize fitWithin)
 {
     Download& download = _queue[address];
     if (download.request || (_cache.contains(address) && !Config::DEBUG))
         return;
     download.progress = 0;
-    download.request = _http.get(
-        address, [this, address](const HttpReply& reply) { onReply(address, reply); },
+    download.request = _http.getFile(
+        address, [this, address, fitWithin](const HttpReply& reply) { onReply(address, fitWithin, reply); },
         [this, &download](double share) {
             download.progress = share;
             reportProgress();
@@ -51,12 +74,13 @@ void AssetLoaderManager::start()
     _starting = _scheduler.after(0s, [this] { completeIfDone(); });
 }
 
-void AssetLoaderManager::onReply(const QString& address, const HttpReply& reply)
+void AssetLoaderManager::onReply(const QString& address, QSize fitWithin, const HttpReply& reply)
 {
-    const DecodedImage decoded = reply.ok ? decodeImage(reply.body) : DecodedImage{.error = reply.error};
-    if (decoded)
-        _cache.insert(address, decoded.image);
-    const Download finished = std::exchange(_queue[address], {});
+    DecodedImage decoded =
+        reply.ok ? decodeImage(reply.body, {.fitWithin = fitWithin}) : DecodedImage{.error = reply.error};
+    if (decoded && !_cache.insert(address, decoded.image, decoded.storedSize))
+        decoded = {.error = "The picture is too large to keep"};
+    const Download finished = std::exchange(_queue[address], {.failed = !decoded});
 
     reportProgress();
     dispatch(decoded ? ApplicationEvent::ON_ASSETLOADER_CHILD_COMPLETE : ApplicationEvent::ON_ASSETLOADER_CHILD_FAIL,

@@ -21,7 +21,12 @@ class AssetLoaderManager : public EventSource {
 public:
     AssetLoaderManager(Http& http, Scheduler& scheduler, PictureCache& cache);
 
-    void loadShopItems(const ShopProducts& products);
+    /// The products' photos and overlays are decoded no wider than `shownWidth`, the width of the cards.
+    void loadShopItems(const ShopProducts& products, int shownWidth);
+    /// True when every photo and overlay of the products is in the cache, or failed at its last try here. The cache may
+    /// have let some go for newer ones.
+    bool hasShopItems(const ShopProducts& products) const;
+    /// At the size in the file, since it becomes the creation that the shop prints and the share attaches.
     void loadNewsfeedImageForShop(const QString& address);
 
     /// Null unless the address has been loaded, by any loader.
@@ -31,11 +36,13 @@ private:
     struct Download {
         Handle request; ///< set while it is pending
         double progress = 1;
+        bool failed = false;
     };
 
-    void enqueue(const QString& address);
+    /// An empty box keeps the picture's own size.
+    void enqueue(const QString& address, QSize fitWithin = {});
     void start();
-    void onReply(const QString& address, const HttpReply& reply);
+    void onReply(const QString& address, QSize fitWithin, const HttpReply& reply);
     void reportProgress();
     void completeIfDone();
 

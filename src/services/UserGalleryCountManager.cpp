@@ -26,7 +26,8 @@ std::optional<QString> galleryCountOf(const HttpReply& reply)
 {
     const QJsonValue rows = reply.json().value_or(QJsonValue());
     const QString count = json::text(rows[0]["count"]).trimmed();
-    return !count.isEmpty() && toNumber(count) >= 0 ? std::optional(count) : std::nullopt;
+    const double number = toNumber(count);
+    return !count.isEmpty() && isCount(number) ? std::optional(numberText(number)) : std::nullopt;
 }
 
 } // namespace zepta

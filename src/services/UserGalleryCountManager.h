@@ -23,7 +23,8 @@ private:
 /// The address of the count, with a random query that gets it past caches.
 QString galleryCountUrl(Random& random);
 
-/// The count in a reply from that address; none when the request failed or the reply holds no possible count.
+/// The count in a reply from that address; none when the request failed or the reply holds no whole number from 0 to
+/// LARGEST_COUNT.
 std::optional<QString> galleryCountOf(const HttpReply& reply);
 
 } // namespace zepta

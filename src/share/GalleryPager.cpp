@@ -74,7 +74,7 @@ void GalleryPager::loadNextImage()
 {
     if (_currentindex == std::ssize(_rows))
         return report(State::waiting);
-    _request = _http.get(_rows[_currentindex].imageUrlMid, [this](const HttpReply& reply) { onImage(reply); });
+    _request = _http.getFile(_rows[_currentindex].imageUrlMid, [this](const HttpReply& reply) { onImage(reply); });
     report(State::loading);
 }
 

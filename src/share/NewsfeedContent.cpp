@@ -203,7 +203,7 @@ void NewsfeedContent::openShareMenue()
 
 void NewsfeedContent::countAsSeen(double submissions)
 {
-    if (const double seen = toNumber(appVO.galleryCount()) + submissions; std::isfinite(seen))
+    if (const double seen = toNumber(appVO.galleryCount()) + submissions; isCount(seen))
         appVO.setGalleryCount(numberText(seen));
     appVO.setGalleryDifference(0);
 }
@@ -237,12 +237,13 @@ void NewsfeedContent::addWebView()
 
 void NewsfeedContent::loadCurrentNewsfeedImage()
 {
+    _imageWanted = true;
     _assetloader.loadNewsfeedImageForShop(_tapped.image);
 }
 
 void NewsfeedContent::onImageLoadEnded()
 {
-    if (!_onScreen)
+    if (!std::exchange(_imageWanted, false) || !_onScreen)
         return;
     if (!_assetloader.picture(_tapped.image).isNull())
         return dispatch(ApplicationEvent::ON_NEWSFEED_IMAGE_LOADED);

@@ -27,8 +27,10 @@ public:
     void revokeWebView();
     bool webViewOpen() const { return _webViewOpen; }
 
-    /// Fetches the tapped creation, and ends in ON_NEWSFEED_IMAGE_LOADED or in the error section.
+    /// Fetches the tapped creation, and ends in ON_NEWSFEED_IMAGE_LOADED or in the error section...
     void loadCurrentNewsfeedImage();
+    /// ...unless given up. The picture may still come into the cache.
+    void giveUpCurrentNewsfeedImage() { _imageWanted = false; }
     Ref<Bitmap> getCurrentImage() const override;
     /// As the page reported them.
     double getCurrentImageWidth() const override { return _tapped.width; }
@@ -57,6 +59,7 @@ private:
     bool _onScreen = false; ///< From the end of the fade-in to the start of the exit.
     bool _webViewOpen = false;
     bool _firstBatchLoaded = false;
+    bool _imageWanted = false;
     Handle _swap; ///< The next step between loading screen, snapshot and live page.
 
     Seconds _updatePeriod = Config::NEWSFEED_UPDATE_INTERVAL;

@@ -41,20 +41,22 @@ Message imageTap(const QJsonValue& message)
     return tap;
 }
 
+/// Below 0 counts as 0.
 Message offset(const QJsonValue& value)
 {
-    const QString text = json::number(value) < 0 ? "0" : json::text(value);
-    if (text.isEmpty())
+    const double number = std::max(json::number(value), 0.0);
+    if (value.isBool() || !isCount(number))
         return Noise{};
-    return Offset{text};
+    return Offset{numberText(number)};
 }
 
+/// Below 0 counts as 0.
 Message difference(const QJsonValue& value)
 {
-    const double amount = json::number(value);
-    if (value.isBool() || !std::isfinite(amount))
+    const double amount = std::max(json::number(value), 0.0);
+    if (value.isBool() || !isCount(amount))
         return Noise{};
-    return Difference{std::max(amount, 0.0)};
+    return Difference{amount};
 }
 
 /// A script literal that reads back as exactly this text.

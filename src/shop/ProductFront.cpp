@@ -17,6 +17,15 @@ namespace {
 constexpr double plainSide = 1000;
 constexpr QRectF plainArea{130, 130, 740, 740};
 
+/// The site's figures for the print area are in the pixels of the file, which may have been decoded smaller.
+Ref<Bitmap> asStored(const PictureCache& cache, const QString& address)
+{
+    const auto bitmap = make<Bitmap>(cache.value(address));
+    const QSize stored = cache.storedSize(address);
+    bitmap->setSize(stored.width(), stored.height());
+    return bitmap;
+}
+
 } // namespace
 
 struct ProductFront::PrintArea {
@@ -47,10 +56,10 @@ ProductFront::ProductFront(const ApplicationVO& appVO, const ShopProductVO& prod
         return;
     }
 
-    addPhoto(make<Bitmap>(photo), width);
+    addPhoto(asStored(appVO.pictureCache, product.imageUrl), width);
     addCreation(appVO, area);
-    if (const QImage overlay = appVO.pictureCache.value(product.imageOverlayUrl); !overlay.isNull())
-        add<Bitmap>(overlay);
+    if (appVO.pictureCache.contains(product.imageOverlayUrl))
+        addChild(asStored(appVO.pictureCache, product.imageOverlayUrl));
 }
 
 void ProductFront::addPhoto(const Ref<Node>& photo, double width)

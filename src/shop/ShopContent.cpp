@@ -60,9 +60,10 @@ void ShopContent::displayExtraContent()
     if (!_productsLoaded) {
         startWaiting(ProgressType::load_shop_init);
         commander.shopManager().get();
-    } else if (!_assetsLoaded) {
+    } else if (!_assetsLoaded || !_assetloader.hasShopItems(_productInfoArray)) {
+        // The cache may have let some go for newer pictures.
         startWaiting(ProgressType::load_shop);
-        _assetloader.loadShopItems(_productInfoArray);
+        loadPictures();
     } else {
         buildShop();
     }
@@ -96,10 +97,22 @@ void ShopContent::destroy()
 
 void ShopContent::onProductsLoaded(const ShopProducts& products)
 {
+    // A card and its photos for each would only take memory.
+    const auto most = static_cast<qsizetype>(DotComponent::capacity(appVO));
     _productInfoArray = products;
+    if (std::ssize(products) > most) {
+        qInfo("The shop shows the first %lld of %lld products", static_cast<long long>(most),
+              static_cast<long long>(products.size()));
+        _productInfoArray.resize(most);
+    }
     _productsLoaded = !Config::DEBUG;
     if (!_assetsLoaded)
-        _assetloader.loadShopItems(_productInfoArray);
+        loadPictures();
+}
+
+void ShopContent::loadPictures()
+{
+    _assetloader.loadShopItems(_productInfoArray, static_cast<int>(std::ceil(ShopProduct::photoWidth(appVO))));
 }
 
 void ShopContent::onProductsLoadError()

@@ -31,6 +31,7 @@ public:
     ShopProduct* currentItem() const;
 
 private:
+    void loadPictures();
     void startWaiting(ProgressType type);
     void fail();
 

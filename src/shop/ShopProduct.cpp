@@ -22,10 +22,15 @@ constexpr double depthAtHalfTurn = 750;
 
 } // namespace
 
+double ShopProduct::photoWidth(const ApplicationVO& appVO)
+{
+    return widthShare * appVO.stageWidth;
+}
+
 ShopProduct::ShopProduct(const ApplicationVO& appVO, Scheduler& scheduler, InputLock& input,
                          const std::shared_ptr<ShopProductVO>& product)
     : _scheduler(scheduler), _input(input), _title(product->title), _flipContainer(add<Container>()),
-      _imageContainer(make<ProductFront>(appVO, *product, widthShare * appVO.stageWidth))
+      _imageContainer(make<ProductFront>(appVO, *product, photoWidth(appVO)))
 {
     _size = _imageContainer->shownSize();
     const QPointF centre = QRectF({}, _size).center();

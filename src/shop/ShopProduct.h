@@ -16,6 +16,9 @@ class ProductFront;
 /// Sends SWIPE_PRODUCT, ON_SHOP_PRODUCT_FLIP, ON_SHOP_PRODUCT_BUY and analytics records.
 class ShopProduct : public Component {
 public:
+    /// How wide a card shows its product's photo, which is its widest in a turn too.
+    static double photoWidth(const ApplicationVO& appVO);
+
     ShopProduct(const ApplicationVO& appVO, Scheduler& scheduler, InputLock& input,
                 const std::shared_ptr<ShopProductVO>& product);
 

@@ -3,12 +3,19 @@
 #include "desktop/DesktopAnalytics.h"
 #include "support/Printers.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
 
 namespace zepta {
 namespace {
@@ -162,6 +169,165 @@ TEST_F(Loopback, ASlowReplyIsNoStall)
     for (int tries = 0; tries < 5 && !reply.ok; ++tries)
         reply = fetch({.url = url()}, impatient);
     EXPECT_EQ(reply.body, "xxxxxxxx");
+}
+
+/// Takes connections, counts the bytes that arrive and hangs up.
+struct Listener {
+    explicit Listener(const QHostAddress& address)
+    {
+        server.listen(address);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                bytes += socket->readAll().size();
+                socket->disconnectFromHost();
+            });
+        });
+    }
+
+    QString url(const QString& scheme) const
+    {
+        return QString("%1://%2:%3/").arg(scheme, server.serverAddress().toString()).arg(server.serverPort());
+    }
+
+    QTcpServer server;
+    qint64 bytes = 0;
+};
+
+TEST_F(Loopback, ARedirectIsFollowedOnlyWithinTheHost)
+{
+    Listener sameHost(QHostAddress::LocalHost);
+    Listener otherHost(QHostAddress("127.0.0.2"));
+    const auto redirect = [](const QString& status, const QString& target) {
+        return ("HTTP/1.1 " + status + "\r\nLocation: " + target + "\r\nContent-Length: 0\r\n\r\n").toUtf8();
+    };
+    const struct {
+        const char* what;
+        QString target;
+        Listener* listener;
+        bool followed;
+    } cases[]{
+        {"another host", otherHost.url("http"), &otherHost, false},
+        {"another port", sameHost.url("http"), &sameHost, false},
+        {"another host on https", otherHost.url("https"), &otherHost, false},
+        {"up to https", sameHost.url("https"), &sameHost, true},
+    };
+    for (const auto& [what, target, listener, followed] : cases) {
+        listener->bytes = 0;
+        answer(redirect("307 Temporary Redirect", target), true);
+        const HttpRequest record{.method = HttpRequest::Method::post, .url = url("/user"), .body = "email=a%40b.c"};
+        const HttpReply reply = fetch(record, impatient);
+        EXPECT_FALSE(reply.ok) << what;
+        if (followed) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return listener->bytes > 0; }, PATIENCE_MS)) << what;
+        } else {
+            EXPECT_EQ(listener->bytes, 0) << what;
+        }
+    }
+
+    // Within the same address, the request goes on, with its body.
+    serve = [&](QTcpSocket& socket) {
+        const bool first = QByteArray::fromStdString(received.back()).startsWith("POST /user ");
+        socket.write(first ? redirect("307 Temporary Redirect", "/moved") : response("200 OK", "moved"));
+        socket.disconnectFromHost();
+    };
+    received.clear();
+    const HttpReply moved = fetch({.method = HttpRequest::Method::post, .url = url("/user"), .body = "x=1"});
+    EXPECT_EQ(moved.body, "moved");
+    ASSERT_FALSE(received.empty());
+    EXPECT_THAT(received.back(), AllOf(StartsWith("POST /moved "), EndsWith("x=1")));
+}
+
+TEST_F(Loopback, AReplyThatSaysThatItIsTooLargeIsRefusedBeforeItsBody)
+{
+    answer("HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n[[[[");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(fetch({.url = url()}).ok);
+    EXPECT_LT(clock.elapsed(), 20'000);
+}
+
+TEST_F(Loopback, AnEndlessReplyIsReadLittleFurtherThanTheLimitWhileTheAppIsBusy)
+{
+    constexpr qint64 LIMIT = qint64{16} << 20;
+    // Without the socket's buffers, which Linux may grow to several megabytes.
+    constexpr qint64 SLACK = qint64{16} << 20;
+    std::atomic<qint64> sent = 0;
+    QTcpServer endless;
+    endless.listen(QHostAddress::LocalHost);
+    std::jthread writer([&](const std::stop_token& stop) {
+        // Blocking writes, beside the event loop, so that only the client's reading lets them go on.
+        while (!stop.stop_requested() && !endless.hasPendingConnections())
+            std::this_thread::sleep_for(10ms);
+        if (stop.stop_requested())
+            return;
+        QTcpSocket* socket = endless.nextPendingConnection();
+        const int handle = static_cast<int>(socket->socketDescriptor());
+        ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+        const std::string head = "HTTP/1.1 200 OK\r\n\r\n";
+        ::send(handle, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string block(1 << 16, '[');
+        const auto start = std::chrono::steady_clock::now();
+        while (!stop.stop_requested() && std::chrono::steady_clock::now() - start < 30s) {
+            const ssize_t done = ::send(handle, block.data(), block.size(), MSG_NOSIGNAL);
+            if (done <= 0)
+                break;
+            sent += done;
+        }
+    });
+    QTest::qWait(100); // The writer takes the connection before the event loop can.
+
+    DesktopHttp client({.stall = 5min, .replyBytes = LIMIT});
+    HttpReply reply;
+    bool answered = false;
+    const Handle transfer = client.send(
+        {.url = QString("http://127.0.0.1:%1/").arg(endless.serverPort())},
+        [&](const HttpReply& arrived) {
+            reply = arrived;
+            answered = true;
+        },
+        [](double) { std::this_thread::sleep_for(20ms); }); // A main thread that is busy drawing.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, PATIENCE_MS));
+    EXPECT_FALSE(reply.ok);
+    QTest::qWait(500);
+    EXPECT_LT(sent.load(), LIMIT + SLACK) << "sent " << sent.load();
+}
+
+TEST_F(Loopback, AReplyHasADeadlineAndAFileOneThatMovesWithItsBytes)
+{
+    const HttpLimits limits{.stall = 5min, .replyDeadline = 1s, .fileDeadline = 1s, .fileRate = 1000};
+    DesktopHttp client(limits);
+    const struct {
+        const char* what;
+        bool isFile;
+        int bytesATick;
+        bool ok;
+    } cases[]{
+        {"a reply that trickles", false, 1, false},
+        {"a reply that takes too long", false, 500, false},
+        {"a file that trickles", true, 10, false},
+        {"a file that comes at a fair rate", true, 500, true},
+    };
+    constexpr int SIZE = 10'000;
+    for (const auto& [what, isFile, bytesATick, ok] : cases) {
+        serve = [bytesATick](QTcpSocket& socket) {
+            socket.write(response("200 OK", QByteArray(SIZE, 'x')).chopped(SIZE));
+            auto* ticks = new QTimer(&socket);
+            QObject::connect(ticks, &QTimer::timeout, &socket, [&socket, bytesATick, left = SIZE]() mutable {
+                const int now = std::min(left, bytesATick);
+                socket.write(QByteArray(now, 'x'));
+                left -= now;
+            });
+            ticks->start(100ms);
+        };
+        QElapsedTimer clock;
+        clock.start();
+        const HttpReply reply = fetch({.url = url(), .isFile = isFile}, client);
+        EXPECT_EQ(reply.ok, ok) << what << ": " << qPrintable(reply.error);
+        if (!ok) {
+            EXPECT_LT(clock.elapsed(), 10'000) << what;
+        }
+    }
 }
 
 TEST_F(Loopback, DroppingTheHandleEndsTheTransferEvenFromItsOwnCallback)

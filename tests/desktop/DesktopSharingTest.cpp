@@ -96,6 +96,17 @@ TEST_F(DesktopSharing, MailGetsItsTextsUntouchedAndIsNeverReportedAsSent)
     EXPECT_EQ(outcome(), mailFailed);
 }
 
+TEST_F(DesktopSharing, AttachmentsGoAfterADay)
+{
+    const QString folder = Attachments::folder(disk);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString old = disk.put(folder + "/zepta-old.jpg", "jpeg", now.addDays(-1).addSecs(-60));
+    const QString recent = disk.put(folder + "/zepta-recent.jpg", "jpeg", now.addDays(-1).addSecs(60));
+    Attachments(disk).removeOld();
+    EXPECT_FALSE(disk.content(old));
+    EXPECT_TRUE(disk.content(recent));
+}
+
 TEST_F(DesktopSharing, FacebookAndPinterestTakeOnlyPicturesThatAreOnline)
 {
     DesktopPinterest pinterest(links);

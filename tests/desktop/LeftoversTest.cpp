@@ -1,4 +1,5 @@
 #include "desktop/Leftovers.h"
+#include "desktop/Attachments.h"
 #include "desktop/DesktopFileSystem.h"
 
 #include <QDir>
@@ -133,6 +134,29 @@ TEST_F(Leftovers, OfAWriteAreNeverTheFileThatItReplaces)
     removeLeftovers(files);
     EXPECT_EQ(files.read(store), "new");
     EXPECT_THAT(QDir(files.inStorage("")).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("store.json"));
+}
+
+TEST_F(Leftovers, LeaveTheAttachmentsFolderToItsOwnerAloneAsAMailDoes)
+{
+    constexpr auto OWNER_ONLY = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QString attachments = Attachments::folder(files);
+    // Qt adds the bits of the user who asks.
+    const auto permissions = [&] {
+        return QFile::permissions(attachments) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    };
+    // As an earlier version left it.
+    plant("private/attachments/zepta-20240302-090503000.jpg");
+    ASSERT_TRUE(QFile::setPermissions(attachments, OWNER_ONLY | QFile::ReadOther | QFile::ExeOther));
+
+    removeLeftovers(files);
+    EXPECT_EQ(permissions(), OWNER_ONLY) << "at start";
+    EXPECT_TRUE(has("private/attachments/zepta-20240302-090503000.jpg")) << "younger than a day";
+
+    QDir(attachments).removeRecursively();
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(Attachments(files).keep(picture));
+    EXPECT_EQ(permissions(), OWNER_ONLY) << "after a new folder's first attachment";
 }
 
 } // namespace

@@ -165,7 +165,7 @@ void readByManagers(const QByteArray& input)
     shop.get();
     uploader.upload(user.disk.paths().front(), "space");
     user.pause();
-    pictures.loadShopItems(getFittingProducts(shop.products(), 1200, 1600));
+    pictures.loadShopItems(getFittingProducts(shop.products(), 1200, 1600), 450);
     user.pause();
 
     EXPECT_EQ(user.http.openRequests(), 0);

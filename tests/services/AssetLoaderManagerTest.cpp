@@ -35,11 +35,11 @@ struct AssetLoaderManagerTest : ModelFixture {
 TEST_F(AssetLoaderManagerTest, ASecondLoadReusesWhatIsCachedOrRunning)
 {
     const ShopProducts products{product("http://site/quick", "http://site/slow"), product("http://site/quick")};
-    loader.loadShopItems(products);
+    loader.loadShopItems(products, 100);
     scheduler.advance(1s);
     EXPECT_THAT(progress, testing::AllOf(testing::Ge(0.5), testing::Lt(1)));
 
-    loader.loadShopItems(products);
+    loader.loadShopItems(products, 100);
     scheduler.advance(2s);
     EXPECT_THAT(heard, ElementsAre("complete"));
     EXPECT_EQ(progress, 1);
@@ -51,7 +51,7 @@ TEST_F(AssetLoaderManagerTest, ASecondLoadReusesWhatIsCachedOrRunning)
 
 TEST_F(AssetLoaderManagerTest, GoesOnAfterFailuresAndTriesThemAgainWhenAsked)
 {
-    loader.loadShopItems({product("http://site/missing", "http://site/broken"), product("http://site/slow")});
+    loader.loadShopItems({product("http://site/missing", "http://site/broken"), product("http://site/slow")}, 100);
     scheduler.advance(3s);
     EXPECT_THAT(heard, ElementsAre("error", "error", "complete"));
     EXPECT_THAT(appVO.pictureCache.keys(), ElementsAre("http://site/slow"));
@@ -60,9 +60,26 @@ TEST_F(AssetLoaderManagerTest, GoesOnAfterFailuresAndTriesThemAgainWhenAsked)
     EXPECT_EQ(http.openRequests(), 1);
 }
 
+TEST_F(AssetLoaderManagerTest, ShopPicturesAreDecodedAtTheCardsWidthAndANewsfeedPictureAsItIs)
+{
+    QImage large(4000, 6000, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    const QByteArray file = encodeJpeg(large);
+    http.answer("http://site/large", file);
+    http.answer("http://site/card", file);
+    loader.loadShopItems({product("http://site/large")}, 450);
+    loader.loadNewsfeedImageForShop("http://site/card");
+    scheduler.advance(1s);
+
+    EXPECT_EQ(appVO.pictureCache.value("http://site/large").size(), QSize(450, 675));
+    EXPECT_EQ(appVO.pictureCache.storedSize("http://site/large"), QSize(4000, 6000));
+    EXPECT_EQ(appVO.pictureCache.value("http://site/card").size(), QSize(4000, 6000));
+    EXPECT_TRUE(std::ranges::all_of(http.requests, &HttpRequest::isFile)) << "a picture may take longer than a reply";
+}
+
 TEST_F(AssetLoaderManagerTest, NothingToLoadCompletesOnceTheCallHasReturned)
 {
-    loader.loadShopItems({product({})});
+    loader.loadShopItems({product({})}, 100);
     EXPECT_THAT(heard, ElementsAre());
     scheduler.advance(0s);
     EXPECT_THAT(heard, ElementsAre("complete"));

@@ -70,8 +70,9 @@ TEST_F(Services, GalleryCountsArriveInTheOrderOfTheirRepliesAndOnlyAsNumbers)
 
     check(R"([{"count": "57"}])", 2s);
     check(R"([{"count": 0}, {"count": 1}])", 1s);
-    for (const char* reply : {"", "[]", R"({"count": 5})", R"([{"count": null}])", R"([{"count": "many"}])",
-                              R"([{"count": ""}])", R"([{"count": true}])"})
+    for (const char* reply :
+         {"", "[]", R"({"count": 5})", R"([{"count": null}])", R"([{"count": "many"}])", R"([{"count": ""}])",
+          R"([{"count": true}])", R"([{"count": "1e308"}])", R"([{"count": 12.5}])", R"([{"count": "-1"}])"})
         check(reply, 0s);
     scheduler.advance(5s);
 

@@ -40,6 +40,11 @@ const std::vector<std::pair<QString, QString>> MESSAGES{
     {R"({"difference":-2,"error":1})", "difference 0"},
     {R"({"difference":"many"})", "noise"},
     {R"({"difference":"Infinity"})", "noise"},
+    {R"({"difference":1e308})", "noise"},
+    {R"({"difference":0.5})", "noise"},
+    {R"({"offset":"7"})", "offset 7"},
+    {R"({"offset":"4&x"})", "noise"},
+    {R"({"offset":2e9})", "noise"},
     {R"({"error":"down","image_loaded":2,"total":2})", "error"},
     {R"({"error":"","image_loaded":2,"total":20})", "batch"},
     {R"({"image_loaded":1,"total":20})", "noise"},
@@ -56,8 +61,9 @@ TEST(PageBridge, HandlesTheFirstKeyThatIsPresentAndTrustsNothingElse)
 
 TEST(PageBridge, DecodesEachEscapeAsOneCharacter)
 {
-    EXPECT_EQ(described(readMessage(R"(x%7b"offset":"%u20AC %C3%A9 %zz %u12 %2541 %"})")),
-              QString("offset € Ã© %zz %u12 %41 %"));
+    EXPECT_EQ(described(readMessage(
+                  R"(x%7b"url":"http://a/1","image":"http://a/1.jpg","nid":"%u20AC %C3%A9 %zz %u12 %2541 %"})")),
+              QString("tap http://a/1 http://a/1.jpg € Ã© %zz %u12 %41 % NaN NaN"));
 }
 
 TEST(PageBridge, KeepsItsPromisesOnMangledLocations)
@@ -73,7 +79,9 @@ TEST(PageBridge, KeepsItsPromisesOnMangledLocations)
         if (const auto* tap = std::get_if<ImageTap>(&message)) {
             ASSERT_TRUE(isWebAddress(tap->url) && isWebAddress(tap->image)) << qPrintable(location);
         } else if (const auto* difference = std::get_if<Difference>(&message)) {
-            ASSERT_TRUE(std::isfinite(difference->amount) && difference->amount >= 0) << qPrintable(location);
+            ASSERT_TRUE(isCount(difference->amount)) << qPrintable(location);
+        } else if (const auto* offset = std::get_if<Offset>(&message)) {
+            ASSERT_TRUE(isCount(toNumber(offset->value)) && !offset->value.isEmpty()) << qPrintable(location);
         }
     }
 }

@@ -315,6 +315,24 @@ TEST_F(Sharing, TheBackKeyEndsAShareThatHasNotLeftTheApp)
     expectShareEnded();
 }
 
+TEST_F(Sharing, TheBackKeyLeavesTheWaitForAPictureOfTheNewsfeedWhereItBegan)
+{
+    app.http.answer(IMAGE, jpegOf({60, 40}), 600s);
+    for (const char* id : {"share", "shop"}) {
+        openMenuInNewsfeed();
+        choose(id);
+        ASSERT_TRUE(overlayIsUp()) << id;
+        app.pressBack();
+        app.settle();
+        EXPECT_FALSE(app.application.exited) << id;
+        EXPECT_FALSE(overlayIsUp() || app.isLocked()) << id;
+        app.wait(600s);
+        EXPECT_EQ(app.section(), Section::newsfeed) << id;
+        EXPECT_FALSE(overlayIsUp()) << id;
+        EXPECT_THAT(app.social.shared, IsEmpty()) << id;
+    }
+}
+
 TEST_F(Sharing, ATapRightAfterTheBackKeyOpensNothingOverTheNextSection)
 {
     openMenuInGallery();

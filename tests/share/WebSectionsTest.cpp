@@ -41,6 +41,8 @@ TEST_F(Newsfeed, CountsWhatIsNewAndShowsThePageOnceItsFirstBatchIsIn)
     EXPECT_THAT(page().scripts, ElementsAre(R"(showNotification('new_submissions','{"amount":3}'))"));
     page().sendMessage(R"({"difference":3})");
     page().sendMessage(R"({"offset":12})");
+    for (const char* outOfRange : {R"({"difference":1e308})", R"({"difference":2.5})", R"({"offset":1e308})"})
+        page().sendMessage(outOfRange);
     EXPECT_EQ(app.store.items["gallery_count"] + ' ' + app.store.items["gallery_difference"], "128 0");
 
     serveCount(100);

@@ -1,5 +1,6 @@
 #include "ShopFixture.h"
 
+#include "display/DotComponent.h"
 #include "shop/ShopContent.h"
 #include "shop/ShopProduct.h"
 
@@ -60,6 +61,39 @@ TEST_F(ShopContentTest, EveryDeadEndIsTheShopError)
         enterShop();
         expectError(ErrorCode::shop_error);
     }
+}
+
+TEST_F(ShopContentTest, ALongerListThanTheDotsCanShowIsCutBeforeItsPicturesAreFetched)
+{
+    QStringList products;
+    for (int product = 1; product <= 40; ++product)
+        products.push_back(QString(R"({"title": "P%1", "imageUrl": "http://site.example/%1.jpg"})").arg(product));
+    app.http.answer(Config::DRUPAL_PRODUCTS_PATH_GET, '[' + products.join(',').toUtf8() + ']');
+    app.start();
+    enterShop();
+
+    const int most = DotComponent::capacity(app.appVO());
+    EXPECT_THAT(most, testing::AllOf(testing::Gt(10), testing::Lt(40)));
+    std::set<QString> fetched;
+    for (const HttpRequest& request : app.http.requests)
+        if (request.url.endsWith(".jpg"))
+            fetched.insert(request.url);
+    EXPECT_EQ(std::ssize(fetched), most);
+    EXPECT_EQ(app.main().controller().shopContent->getFittingProducts(900, 1200).size(), size_t(most));
+}
+
+TEST_F(ShopContentTest, PicturesThatTheCacheLetGoAreFetchedAgainOnTheNextVisit)
+{
+    app.start();
+    enterShop();
+    app.tapBar(BarButton::back);
+    app.settle();
+    app.appVO().pictureCache = PictureCache(); // As when newer pictures have pushed them out.
+
+    enterShop();
+    EXPECT_EQ(app.http.requestsTo(photoUrl).size(), 2U);
+    EXPECT_EQ(app.appVO().pictureCache.value(photoUrl).size(), QSize(60, 60));
+    EXPECT_EQ(card(), "Bag");
 }
 
 TEST_F(ShopContentTest, PicturesThatArriveAfterTheUserLeftChangeNothing)

@@ -85,6 +85,18 @@ TEST_F(ShopProductTest, MultipliesTheCreationIntoThePrintArea)
     }
 }
 
+TEST_F(ShopProductTest, APhotoDecodedSmallerKeepsThePrintWhereTheSiteSaysAndFillsTheCard)
+{
+    for (const QSize decoded : {QSize(900, 900), QSize(450, 450), QSize(100, 100)}) {
+        appVO.pictureCache.insert("photo", plain(decoded, photoColor), {900, 900});
+        const auto card = makeCard();
+        EXPECT_EQ(card->getSnapshotBmd().size(), QSize(450, 450)) << decoded.width();
+        const QImage shown = screen();
+        EXPECT_EQ(extentOf(printedColor, shown), QRect(210, 50, 150, 200)) << decoded.width();
+        EXPECT_EQ(extentOf(photoColor, shown).size(), QSize(450, 450)) << decoded.width();
+    }
+}
+
 TEST_F(ShopProductTest, TheOverlayCoversThePrint)
 {
     product->imageOverlayUrl = "overlay";

@@ -16,7 +16,8 @@ void enterShop(TestApp& app)
     QImage overlay(1200, 1200, QImage::Format_ARGB32_Premultiplied);
     overlay.fill(0x20202020);
     app.launch();
-    app.appVO().pictureCache = {{"http://site/photo", grainyPhoto(overlay.size())}, {"http://site/overlay", overlay}};
+    app.appVO().pictureCache.insert("http://site/photo", grainyPhoto(overlay.size()));
+    app.appVO().pictureCache.insert("http://site/overlay", overlay);
     app.goTo(Section::home);
     app.appVO().shopImage = make<Bitmap>(fullPhoto());
     app.appVO().shopImageWidth = fullSize.width();

@@ -35,4 +35,9 @@ int toInteger(double number)
     return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 
+bool isCount(double number)
+{
+    return number >= 0 && number <= LARGEST_COUNT && std::trunc(number) == number;
+}
+
 } // namespace zepta

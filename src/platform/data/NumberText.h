@@ -18,4 +18,10 @@ QString numberText(double number);
 /// Cut toward zero and held inside the range of `int`; 0 for NaN.
 int toInteger(double number);
 
+/// More than any gallery holds, and well inside the range of `int`.
+inline constexpr double LARGEST_COUNT = 1e9;
+
+/// True for a whole number from 0 to LARGEST_COUNT, as a count or an offset from a site or a page must be.
+bool isCount(double number);
+
 } // namespace zepta

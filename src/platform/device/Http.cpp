@@ -11,6 +11,11 @@ Handle Http::get(const QString& url, OnReply onReply, OnProgress onProgress)
     return send({.url = url}, std::move(onReply), std::move(onProgress));
 }
 
+Handle Http::getFile(const QString& url, OnReply onReply, OnProgress onProgress)
+{
+    return send({.url = url, .isFile = true}, std::move(onReply), std::move(onProgress));
+}
+
 Handle Http::post(const QString& url, const QByteArray& body, OnReply onReply)
 {
     return send({.method = Method::post, .url = url, .body = body}, std::move(onReply), {});

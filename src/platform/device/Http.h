@@ -29,6 +29,9 @@ struct HttpRequest {
     QString url;
     QByteArray body;                  ///< A POST sends it as application/x-www-form-urlencoded...
     std::optional<HttpUpload> upload; ///< ...or this in its place.
+    /// A picture, which may take as long as it keeps coming at a sensible rate, like an upload. Any other reply, such
+    /// as JSON or a count, has a short deadline.
+    bool isFile = false;
 };
 
 struct HttpReply {
@@ -50,10 +53,13 @@ public:
 
     virtual ~Http() = default;
 
-    /// A callback may drop the handle while it runs.
+    /// A callback may drop the handle while it runs. A redirect is followed only within the request's own host, from
+    /// http to https included; any other fails the request.
     virtual Handle send(HttpRequest request, OnReply onReply, OnProgress onProgress) = 0;
 
     Handle get(const QString& url, OnReply onReply, OnProgress onProgress = {});
+    /// A GET of a picture.
+    Handle getFile(const QString& url, OnReply onReply, OnProgress onProgress = {});
     Handle post(const QString& url, const QByteArray& body, OnReply onReply);
     Handle postForm(const QString& url, const Form& form, OnReply onReply);
     Handle upload(const QString& url, HttpUpload upload, OnReply onReply, OnProgress onProgress);

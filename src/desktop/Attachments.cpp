@@ -11,11 +11,16 @@ namespace zepta {
 
 namespace {
 
-/// Like the rest of private storage. A folder that is not there yet is left so.
+/// Like the rest of private storage, whose owner's own rights stay as they are. A folder that is not there yet is left
+/// so.
 void letOnlyTheOwnerIn(const QString& folder)
 {
-    if (QFileInfo(folder).isDir())
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFile::Permissions owners = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions now = QFile::permissions(folder);
+    if (QFileInfo(folder).isDir() && (now & others))
+        QFile::setPermissions(folder, now & owners);
 }
 
 } // namespace

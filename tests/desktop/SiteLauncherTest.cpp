@@ -186,7 +186,8 @@ protected:
         }
     }
 
-    Copy& start(const QStringList& arguments, const QProcessEnvironment& extra = {})
+    /// The launcher's standard error goes to a file, or to the pipe `errors` writes to.
+    Copy& start(const QStringList& arguments, const QProcessEnvironment& extra = {}, int errors = -1)
     {
         auto& copy = *copies.emplace_back(std::make_unique<Copy>());
         copy.report = folder.filePath("report " + QString::number(copies.size()));
@@ -197,8 +198,13 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", folder.path());
         environment.insert(extra);
         copy.launcher.setProcessEnvironment(environment);
-        copy.launcher.setStandardErrorFile(copy.report + ".errors");
-        copy.launcher.setChildProcessModifier([] { setpgid(0, 0); });
+        if (errors < 0)
+            copy.launcher.setStandardErrorFile(copy.report + ".errors");
+        copy.launcher.setChildProcessModifier([errors] {
+            if (errors >= 0)
+                dup2(errors, STDERR_FILENO);
+            setpgid(0, 0);
+        });
         copy.launcher.start(folder.filePath("zepta-with-site"), arguments);
         return copy;
     }
@@ -350,6 +356,122 @@ TEST_F(SiteLauncher, TellsAnotherProgramOnThePortFromTheSite)
     EXPECT_EQ(asked.awaitApp().pid, 0) << "the app has no site";
     EXPECT_GT(asked.finish(), 0);
     EXPECT_THAT(asked.errors(), HasSubstr("port " + std::to_string(port)));
+}
+
+/// The sites that run over the data folder.
+std::vector<pid_t> sitesOver(const QString& folder)
+{
+    std::vector<pid_t> sites;
+    for (const QString& process : QDir("/proc").entryList(QDir::Dirs)) {
+        const QByteArrayList arguments = read("/proc/" + process + "/cmdline").split('\0');
+        if (runs(process.toInt()) && arguments.value(0).endsWith("zepta-site") &&
+            arguments.contains(QFile::encodeName(folder)))
+            sites.push_back(process.toInt());
+    }
+    return sites;
+}
+
+TEST_F(SiteLauncher, WaitsForItsOwnSiteHoweverSlowlyItAnswers)
+{
+    for (const bool portAsked : {false, true}) {
+        SCOPED_TRACE(portAsked ? "with ZEPTA_SITE_PORT" : "without ZEPTA_SITE_PORT");
+        QProcessEnvironment environment;
+        if (portAsked)
+            environment.insert("ZEPTA_SITE_PORT", QString::number(port));
+        auto& first = start({"--data-dir", dataDir}, environment);
+        const auto firstApp = first.awaitApp();
+        const auto sites = sitesOver(dataDir + "/site");
+        ASSERT_EQ(sites.size(), 1u);
+
+        kill(sites[0], SIGSTOP); // as on a machine so loaded that it answers after seconds
+        auto& second = start({"--data-dir", dataDir}, environment);
+        QThread::sleep(3);
+        kill(sites[0], SIGCONT);
+        const auto app = second.awaitApp();
+        EXPECT_EQ(app.given, firstApp.given) << second.errors();
+        EXPECT_EQ(app.found, "answered");
+        EXPECT_THAT(second.errors(), HasSubstr("slow to answer"));
+        EXPECT_EQ(sitesOver(dataDir + "/site"), sites) << "a second site over the same data";
+
+        first.endApp(0);
+        second.endApp(0);
+        EXPECT_TRUE(ends(site));
+    }
+}
+
+TEST_F(SiteLauncher, StartsTheAppAloneWhereNoSiteCanBeKept)
+{
+    QFile(data.filePath("a file")).open(QIODevice::WriteOnly);
+    QDir().mkpath(dataDir + "/site/address"); // where the copies' lock should be
+    const std::pair<QString, const char*> cases[] = {
+        {data.filePath("a file/the app"), "cannot make the folder"},
+        {dataDir, "cannot open"},
+    };
+    for (const auto& [folder, reason] : cases) {
+        SCOPED_TRACE(reason);
+        auto& copy = start({"--data-dir", folder});
+        const auto app = copy.awaitApp();
+        EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + folder);
+        EXPECT_EQ(app.found, "silent");
+        EXPECT_THAT(copy.errors(), HasSubstr(reason));
+        EXPECT_EQ(QByteArray::fromStdString(copy.errors()).count('\n'), 1) << copy.errors();
+        copy.endApp(0);
+        EXPECT_EQ(copy.finish(), 0);
+    }
+    EXPECT_EQ(started(), "");
+}
+
+TEST_F(SiteLauncher, TheSiteOutlivesTheTerminalOfTheCopyThatStartedIt)
+{
+    int terminal[2];
+    ASSERT_EQ(pipe2(terminal, O_CLOEXEC | O_NONBLOCK), 0);
+    auto& first = start({"--data-dir", dataDir}, {}, terminal[1]);
+    close(terminal[1]);
+    first.awaitApp();
+    auto& second = startWithData();
+    ASSERT_EQ(second.awaitApp().found, "answered");
+    const QString log = dataDir + "/site/site.log";
+    std::string said(4096, '\0');
+    said.resize(std::max<ssize_t>(::read(terminal[0], said.data(), said.size()), 0));
+    EXPECT_THAT(said, HasSubstr(log.toStdString()));
+
+    // The terminal goes, and with it the first copy.
+    close(terminal[0]);
+    kill(-static_cast<pid_t>(first.launcher.processId()), SIGHUP);
+    EXPECT_EQ(first.finish(), -SIGHUP);
+
+    // The site has something to say.
+    QFile products(dataDir + "/site/products.json");
+    ASSERT_TRUE(products.open(QIODevice::WriteOnly));
+    products.write("[{\"nid\": ");
+    products.close();
+    QProcess curl;
+    curl.start("curl", {"--silent", "--noproxy", "*", "--max-time", "5", site + "/app/php/ProductsController.php"});
+    curl.waitForFinished();
+    EXPECT_TRUE(staysUp(site));
+    EXPECT_THAT(read(log).toStdString(), HasSubstr("products.json"));
+
+    second.endApp(0);
+    EXPECT_TRUE(ends(site));
+}
+
+TEST_F(SiteLauncher, ACopyThatStartsJustAsTheLastEndsFindsAWorkingSite)
+{
+    // The site ends some tens of milliseconds after the app, so one of these comes while it ends.
+    for (int pauseMs = 0; pauseMs <= 100; pauseMs += 10) {
+        SCOPED_TRACE(pauseMs);
+        auto& last = startWithData();
+        ASSERT_EQ(last.awaitApp().found, "answered");
+        last.endApp(0);
+        QThread::msleep(pauseMs);
+        auto& next = startWithData();
+        EXPECT_EQ(next.awaitApp().found, "answered") << next.errors();
+        EXPECT_TRUE(staysUp(site));
+        EXPECT_EQ(sitesOver(dataDir + "/site").size(), 1u);
+        next.endApp(0);
+        EXPECT_EQ(next.finish(), 0);
+        EXPECT_TRUE(ends(site));
+    }
 }
 
 /// Whether a site that waits for its users to let go would end now.

@@ -399,6 +399,30 @@ TEST_F(SiteLauncher, WaitsForItsOwnSiteHoweverSlowlyItAnswers)
     }
 }
 
+TEST_F(SiteLauncher, StartsASiteOnceTheOneThatHoldsTheFolderLetsGo)
+{
+    // As a site that ends holds its folder a moment after it has stopped answering at the address it noted.
+    QDir().mkpath(dataDir + "/site");
+    QFile address(dataDir + "/site/address");
+    ASSERT_TRUE(address.open(QIODevice::WriteOnly));
+    address.write("http://127.0.0.1:" + QByteArray::number(freePort()) + "\n");
+    address.close();
+    QProcess ending;
+    ending.start("flock", {dataDir + "/site", "sleep", "3"});
+    ASSERT_TRUE(ending.waitForStarted());
+    QThread::msleep(300);
+
+    auto& copy = startWithData();
+    const auto app = copy.awaitApp();
+    EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + dataDir) << copy.errors();
+    EXPECT_EQ(app.found, "answered");
+    EXPECT_THAT(copy.errors(), HasSubstr("slow to answer"));
+    ending.waitForFinished();
+
+    copy.endApp(0);
+    EXPECT_TRUE(ends(site));
+}
+
 TEST_F(SiteLauncher, StartsTheAppAloneWhereNoSiteCanBeKept)
 {
     QFile(data.filePath("a file")).open(QIODevice::WriteOnly);

@@ -117,6 +117,22 @@ void writeProgram(const QString& path, const QByteArray& text)
     file.setPermissions(file.permissions() | QFile::ExeOwner);
 }
 
+/// The sites that run over the data folder, or one inside it.
+std::vector<pid_t> sitesOver(const QString& folder)
+{
+    std::vector<pid_t> sites;
+    for (const QString& process : QDir("/proc").entryList(QDir::Dirs)) {
+        const QByteArrayList arguments = read("/proc/" + process + "/cmdline").split('\0');
+        const auto isInside = [&](const QByteArray& argument) {
+            return argument.startsWith(QFile::encodeName(folder));
+        };
+        if (runs(process.toInt()) && arguments.value(0).endsWith("zepta-site") &&
+            std::any_of(arguments.begin(), arguments.end(), isInside))
+            sites.push_back(process.toInt());
+    }
+    return sites;
+}
+
 /// A launcher with the app that it started, in a process group of their own, as in a terminal of their own.
 struct Copy {
     QProcess launcher;
@@ -184,6 +200,11 @@ protected:
             if (const pid_t browser = copy->awaitApp().browser)
                 kill(browser, SIGKILL);
         }
+        // A site ends a moment after its last copy, and must not write into its folder while that goes.
+        QElapsedTimer clock;
+        clock.start();
+        while (!sitesOver(data.path()).empty() && clock.elapsed() < PATIENCE_MS)
+            QThread::msleep(20);
     }
 
     /// The launcher's standard error goes to a file, or to the pipe `errors` writes to.
@@ -356,19 +377,6 @@ TEST_F(SiteLauncher, TellsAnotherProgramOnThePortFromTheSite)
     EXPECT_EQ(asked.awaitApp().pid, 0) << "the app has no site";
     EXPECT_GT(asked.finish(), 0);
     EXPECT_THAT(asked.errors(), HasSubstr("port " + std::to_string(port)));
-}
-
-/// The sites that run over the data folder.
-std::vector<pid_t> sitesOver(const QString& folder)
-{
-    std::vector<pid_t> sites;
-    for (const QString& process : QDir("/proc").entryList(QDir::Dirs)) {
-        const QByteArrayList arguments = read("/proc/" + process + "/cmdline").split('\0');
-        if (runs(process.toInt()) && arguments.value(0).endsWith("zepta-site") &&
-            arguments.contains(QFile::encodeName(folder)))
-            sites.push_back(process.toInt());
-    }
-    return sites;
 }
 
 TEST_F(SiteLauncher, WaitsForItsOwnSiteHoweverSlowlyItAnswers)

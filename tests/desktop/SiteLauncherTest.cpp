@@ -117,6 +117,15 @@ void writeProgram(const QString& path, const QByteArray& text)
     file.setPermissions(file.permissions() | QFile::ExeOwner);
 }
 
+/// Whether a site that waits for its users to let go would end now.
+bool isUnused(const QString& lock)
+{
+    const int file = open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+    const bool unused = flock(file, LOCK_EX | LOCK_NB) == 0;
+    close(file);
+    return unused;
+}
+
 /// The sites that run over the data folder, or one inside it.
 std::vector<pid_t> sitesOver(const QString& folder)
 {
@@ -439,14 +448,16 @@ TEST_F(SiteLauncher, StartsTheAppAloneWhereNoSiteCanBeKept)
         {data.filePath("a file/the app"), "cannot make the folder"},
         {dataDir, "cannot open"},
     };
-    for (const auto& [folder, reason] : cases) {
+    for (const auto& [appData, reason] : cases) {
         SCOPED_TRACE(reason);
-        auto& copy = start({"--data-dir", folder});
+        auto& copy = start({"--data-dir", appData});
         const auto app = copy.awaitApp();
-        EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + folder);
+        EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + appData);
         EXPECT_EQ(app.found, "silent");
         EXPECT_THAT(copy.errors(), HasSubstr(reason));
         EXPECT_EQ(QByteArray::fromStdString(copy.errors()).count('\n'), 1) << copy.errors();
+        const QString usersLock = folder.filePath("zepta-site-users.lock");
+        EXPECT_TRUE(!QFileInfo::exists(usersLock) || isUnused(usersLock)) << "the app keeps sites up";
         copy.endApp(0);
         EXPECT_EQ(copy.finish(), 0);
     }
@@ -504,15 +515,6 @@ TEST_F(SiteLauncher, ACopyThatStartsJustAsTheLastEndsFindsAWorkingSite)
         EXPECT_EQ(next.finish(), 0);
         EXPECT_TRUE(ends(site));
     }
-}
-
-/// Whether a site that waits for its users to let go would end now.
-bool isUnused(const QString& lock)
-{
-    const int file = open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
-    const bool unused = flock(file, LOCK_EX | LOCK_NB) == 0;
-    close(file);
-    return unused;
 }
 
 TEST(SiteUse, HoldsTheLockSharedForTheAppAloneAndNotForWhatItStarts)

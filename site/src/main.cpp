@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "Site.h"
 
 #include <QCommandLineParser>
@@ -127,6 +128,26 @@ void endOnceUnused(const QString& usersLock)
     }).detach();
 }
 
+/// Holds the data folder for as long as the site runs, so that no second site ever works on the same data. It lets go
+/// before the site lets go of its users' lock: a copy of the app that waited for that finds the folder free.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : _file(open(QFile::encodeName(makeFolder(folder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (_file < 0 || flock(_file, LOCK_EX | LOCK_NB) != 0) {
+            const std::string reason = errno == EWOULDBLOCK ? "another site uses it" : strerror(errno);
+            throw std::runtime_error("cannot hold the folder " + folder.toStdString() + ": " + reason);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { close(_file); }
+
+private:
+    int _file;
+};
+
 /// Threads inherit the mask, so from here on the signals wait to be picked up.
 sigset_t blockStopSignals()
 {
@@ -161,7 +182,10 @@ int run(const QCoreApplication& application)
     // pool.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const sigset_t stopSignals = blockStopSignals();
+    // A message to a terminal that has been closed, or a pipe that nobody reads, is lost rather than fatal.
+    std::signal(SIGPIPE, SIG_IGN);
     const Options options = readOptions(application);
+    const FolderLock folderLock(options.dataFolder);
     // Before the site answers, so that whoever finds it can keep it.
     if (!options.usersLock.isEmpty())
         endOnceUnused(options.usersLock);

@@ -3,6 +3,7 @@
 #include "support/Printers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -242,10 +243,14 @@ struct Keyring : Storage {
     void SetUp() override
     {
         // Without a display the keyring's password prompt fails instead of waiting.
+        // Its socket in a folder of the test's, rather than in /tmp.
         bus.start("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "dbus-daemon", "--session", "--nofork",
-                          "--print-address"});
+                          "--print-address", "--address=unix:dir=" + busFolder.path()});
         ASSERT_TRUE(bus.waitForReadyRead());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
+        const QByteArray address = bus.readLine().trimmed();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        socket = QString(address).section("path=", 1).section(',', 0, 0);
+        ASSERT_TRUE(QFileInfo::exists(socket)) << address.toStdString();
         ASSERT_FALSE(KeyringStore::open("test")) << "started a keyring where none ran";
 
         daemon.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
@@ -257,12 +262,16 @@ struct Keyring : Storage {
     void TearDown() override
     {
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        for (QProcess* process : {&daemon, &bus}) {
-            process->kill();
-            process->waitForFinished();
-        }
+        daemon.kill();
+        daemon.waitForFinished();
+        // Ended so that it takes its socket with it.
+        bus.terminate();
+        bus.waitForFinished();
+        EXPECT_FALSE(QFileInfo::exists(socket)) << "the bus left its socket behind";
     }
 
+    QTemporaryDir busFolder;
+    QString socket;
     QProcess bus;
     QProcess daemon;
 };

@@ -117,6 +117,31 @@ void writeProgram(const QString& path, const QByteArray& text)
     file.setPermissions(file.permissions() | QFile::ExeOwner);
 }
 
+/// Whether a site that waits for its users to let go would end now.
+bool isUnused(const QString& lock)
+{
+    const int file = open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+    const bool unused = flock(file, LOCK_EX | LOCK_NB) == 0;
+    close(file);
+    return unused;
+}
+
+/// The sites that run over the data folder, or one inside it.
+std::vector<pid_t> sitesOver(const QString& folder)
+{
+    std::vector<pid_t> sites;
+    for (const QString& process : QDir("/proc").entryList(QDir::Dirs)) {
+        const QByteArrayList arguments = read("/proc/" + process + "/cmdline").split('\0');
+        const auto isInside = [&](const QByteArray& argument) {
+            return argument.startsWith(QFile::encodeName(folder));
+        };
+        if (runs(process.toInt()) && arguments.value(0).endsWith("zepta-site") &&
+            std::any_of(arguments.begin(), arguments.end(), isInside))
+            sites.push_back(process.toInt());
+    }
+    return sites;
+}
+
 /// A launcher with the app that it started, in a process group of their own, as in a terminal of their own.
 struct Copy {
     QProcess launcher;
@@ -184,9 +209,15 @@ protected:
             if (const pid_t browser = copy->awaitApp().browser)
                 kill(browser, SIGKILL);
         }
+        // A site ends a moment after its last copy, and must not write into its folder while that goes.
+        QElapsedTimer clock;
+        clock.start();
+        while (!sitesOver(data.path()).empty() && clock.elapsed() < PATIENCE_MS)
+            QThread::msleep(20);
     }
 
-    Copy& start(const QStringList& arguments, const QProcessEnvironment& extra = {})
+    /// The launcher's standard error goes to a file, or to the pipe `errors` writes to.
+    Copy& start(const QStringList& arguments, const QProcessEnvironment& extra = {}, int errors = -1)
     {
         auto& copy = *copies.emplace_back(std::make_unique<Copy>());
         copy.report = folder.filePath("report " + QString::number(copies.size()));
@@ -197,8 +228,13 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", folder.path());
         environment.insert(extra);
         copy.launcher.setProcessEnvironment(environment);
-        copy.launcher.setStandardErrorFile(copy.report + ".errors");
-        copy.launcher.setChildProcessModifier([] { setpgid(0, 0); });
+        if (errors < 0)
+            copy.launcher.setStandardErrorFile(copy.report + ".errors");
+        copy.launcher.setChildProcessModifier([errors] {
+            if (errors >= 0)
+                dup2(errors, STDERR_FILENO);
+            setpgid(0, 0);
+        });
         copy.launcher.start(folder.filePath("zepta-with-site"), arguments);
         return copy;
     }
@@ -352,13 +388,133 @@ TEST_F(SiteLauncher, TellsAnotherProgramOnThePortFromTheSite)
     EXPECT_THAT(asked.errors(), HasSubstr("port " + std::to_string(port)));
 }
 
-/// Whether a site that waits for its users to let go would end now.
-bool isUnused(const QString& lock)
+TEST_F(SiteLauncher, WaitsForItsOwnSiteHoweverSlowlyItAnswers)
 {
-    const int file = open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
-    const bool unused = flock(file, LOCK_EX | LOCK_NB) == 0;
-    close(file);
-    return unused;
+    for (const bool portAsked : {false, true}) {
+        SCOPED_TRACE(portAsked ? "with ZEPTA_SITE_PORT" : "without ZEPTA_SITE_PORT");
+        QProcessEnvironment environment;
+        if (portAsked)
+            environment.insert("ZEPTA_SITE_PORT", QString::number(port));
+        auto& first = start({"--data-dir", dataDir}, environment);
+        const auto firstApp = first.awaitApp();
+        const auto sites = sitesOver(dataDir + "/site");
+        ASSERT_EQ(sites.size(), 1u);
+
+        kill(sites[0], SIGSTOP); // as on a machine so loaded that it answers after seconds
+        auto& second = start({"--data-dir", dataDir}, environment);
+        QThread::sleep(3);
+        kill(sites[0], SIGCONT);
+        const auto app = second.awaitApp();
+        EXPECT_EQ(app.given, firstApp.given) << second.errors();
+        EXPECT_EQ(app.found, "answered");
+        EXPECT_THAT(second.errors(), HasSubstr("slow to answer"));
+        EXPECT_EQ(sitesOver(dataDir + "/site"), sites) << "a second site over the same data";
+
+        first.endApp(0);
+        second.endApp(0);
+        EXPECT_TRUE(ends(site));
+    }
+}
+
+TEST_F(SiteLauncher, StartsASiteOnceTheOneThatHoldsTheFolderLetsGo)
+{
+    // As a site that ends holds its folder a moment after it has stopped answering at the address it noted.
+    QDir().mkpath(dataDir + "/site");
+    QFile address(dataDir + "/site/address");
+    ASSERT_TRUE(address.open(QIODevice::WriteOnly));
+    address.write("http://127.0.0.1:" + QByteArray::number(freePort()) + "\n");
+    address.close();
+    QProcess ending;
+    ending.start("flock", {dataDir + "/site", "sleep", "3"});
+    ASSERT_TRUE(ending.waitForStarted());
+    QThread::msleep(300);
+
+    auto& copy = startWithData();
+    const auto app = copy.awaitApp();
+    EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + dataDir) << copy.errors();
+    EXPECT_EQ(app.found, "answered");
+    EXPECT_THAT(copy.errors(), HasSubstr("slow to answer"));
+    ending.waitForFinished();
+
+    copy.endApp(0);
+    EXPECT_TRUE(ends(site));
+}
+
+TEST_F(SiteLauncher, StartsTheAppAloneWhereNoSiteCanBeKept)
+{
+    QFile(data.filePath("a file")).open(QIODevice::WriteOnly);
+    QDir().mkpath(dataDir + "/site/address"); // where the copies' lock should be
+    const std::pair<QString, const char*> cases[] = {
+        {data.filePath("a file/the app"), "cannot make the folder"},
+        {dataDir, "cannot open"},
+    };
+    for (const auto& [appData, reason] : cases) {
+        SCOPED_TRACE(reason);
+        auto& copy = start({"--data-dir", appData});
+        const auto app = copy.awaitApp();
+        EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + appData);
+        EXPECT_EQ(app.found, "silent");
+        EXPECT_THAT(copy.errors(), HasSubstr(reason));
+        EXPECT_EQ(QByteArray::fromStdString(copy.errors()).count('\n'), 1) << copy.errors();
+        const QString usersLock = folder.filePath("zepta-site-users.lock");
+        EXPECT_TRUE(!QFileInfo::exists(usersLock) || isUnused(usersLock)) << "the app keeps sites up";
+        copy.endApp(0);
+        EXPECT_EQ(copy.finish(), 0);
+    }
+    EXPECT_EQ(started(), "");
+}
+
+TEST_F(SiteLauncher, TheSiteOutlivesTheTerminalOfTheCopyThatStartedIt)
+{
+    int terminal[2];
+    ASSERT_EQ(pipe2(terminal, O_CLOEXEC | O_NONBLOCK), 0);
+    auto& first = start({"--data-dir", dataDir}, {}, terminal[1]);
+    close(terminal[1]);
+    first.awaitApp();
+    auto& second = startWithData();
+    ASSERT_EQ(second.awaitApp().found, "answered");
+    const QString log = dataDir + "/site/site.log";
+    std::string said(4096, '\0');
+    said.resize(std::max<ssize_t>(::read(terminal[0], said.data(), said.size()), 0));
+    EXPECT_THAT(said, HasSubstr(log.toStdString()));
+
+    // The terminal goes, and with it the first copy.
+    close(terminal[0]);
+    kill(-static_cast<pid_t>(first.launcher.processId()), SIGHUP);
+    EXPECT_EQ(first.finish(), -SIGHUP);
+
+    // The site has something to say.
+    QFile products(dataDir + "/site/products.json");
+    ASSERT_TRUE(products.open(QIODevice::WriteOnly));
+    products.write("[{\"nid\": ");
+    products.close();
+    QProcess curl;
+    curl.start("curl", {"--silent", "--noproxy", "*", "--max-time", "5", site + "/app/php/ProductsController.php"});
+    curl.waitForFinished();
+    EXPECT_TRUE(staysUp(site));
+    EXPECT_THAT(read(log).toStdString(), HasSubstr("products.json"));
+
+    second.endApp(0);
+    EXPECT_TRUE(ends(site));
+}
+
+TEST_F(SiteLauncher, ACopyThatStartsJustAsTheLastEndsFindsAWorkingSite)
+{
+    // The site ends some tens of milliseconds after the app, so one of these comes while it ends.
+    for (int pauseMs = 0; pauseMs <= 100; pauseMs += 10) {
+        SCOPED_TRACE(pauseMs);
+        auto& last = startWithData();
+        ASSERT_EQ(last.awaitApp().found, "answered");
+        last.endApp(0);
+        QThread::msleep(pauseMs);
+        auto& next = startWithData();
+        EXPECT_EQ(next.awaitApp().found, "answered") << next.errors();
+        EXPECT_TRUE(staysUp(site));
+        EXPECT_EQ(sitesOver(dataDir + "/site").size(), 1u);
+        next.endApp(0);
+        EXPECT_EQ(next.finish(), 0);
+        EXPECT_TRUE(ends(site));
+    }
 }
 
 TEST(SiteUse, HoldsTheLockSharedForTheAppAloneAndNotForWhatItStarts)

@@ -2,6 +2,7 @@
 #include "support/RealApp.h"
 #include "support/SiteProcess.h"
 
+#include <QFileInfo>
 #include <QPoint>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ TEST(RealWindowTest, TheProgramIsDrivenByMouseAndKeyboardUntilItExits)
 
     const SiteProcess site;
     RealApp app;
+    EXPECT_FALSE(QFileInfo::exists("/tmp/.X11-unix/X" + app.display().mid(1))) << "a socket in /tmp";
     app.launch({"--site-url", site.url()});
     ASSERT_TRUE(app.waitForPixel(cameraIcon, Config::QZ_BLUE));
 

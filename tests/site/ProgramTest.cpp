@@ -21,6 +21,7 @@ TEST_F(SiteProgram, SaysWhyItCannotStart)
         {{"--data-dir", folder, "--port", "70000"}, "--port takes"},
         {{"--data-dir", folder, "--public-url", "zepta.example"}, "--public-url takes"},
         {{"--data-dir", site.dataPath("site.db"), "--port", "0"}, "cannot make the folder"},
+        {{"--data-dir", site.dataPath("."), "--port", "0"}, "another site uses it"},
         {{"--port", "0"}, "--data-dir is required"},
     };
     for (const auto& [arguments, message] : cases) {

@@ -38,8 +38,9 @@ bool pollUntil(const std::function<bool()>& state, QDeadlineTimer deadline)
 RealApp::RealApp() : _screenFile(_folder.filePath("Xvfb_screen0"))
 {
     const QString screen = QString("%1x%2x24").arg(screenWidth).arg(screenHeight);
-    _server.start("Xvfb",
-                  {"-displayfd", "1", "-noreset", "-nocursor", "-screen", "0", screen, "-fbdir", _folder.path()});
+    // Listening on an abstract socket alone, it makes nothing in /tmp/.X11-unix, a folder it would make the user's.
+    _server.start("Xvfb", {"-displayfd", "1", "-noreset", "-nocursor", "-nolisten", "unix", "-screen", "0", screen,
+                           "-fbdir", _folder.path()});
     while (!_server.canReadLine() && _server.waitForReadyRead(patienceMs)) {
     }
     if (!_server.canReadLine() || !_screenFile.open(QIODevice::ReadOnly))

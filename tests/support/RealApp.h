@@ -19,6 +19,8 @@ public:
 
     /// Starts the program with a data folder of its own. Its window lies at the top left corner of the screen.
     void launch(const QStringList& options);
+    /// The X server's display, such as ":2".
+    QString display() const { return _environment.value("DISPLAY"); }
     /// A path in the program's data folder.
     QString dataPath(const QString& name) const;
 

@@ -4,7 +4,10 @@
 
 #include "scenarios/random/RandomUser.h"
 
+#include <QRegularExpression>
+
 #include <iostream>
+#include <optional>
 
 namespace zepta {
 namespace {
@@ -12,6 +15,23 @@ namespace {
 constexpr auto SHORT_SET = "1-24";
 constexpr int DEFAULT_ACTIONS = 250;
 constexpr int MOVES_IN_A_REPORT = 25;
+
+struct Seeds {
+    std::uint64_t first;
+    std::uint64_t last;
+};
+
+/// Reads a seed, or a range of them such as 1000-1999; anything else is not understood.
+std::optional<Seeds> readSeeds(const QString& text)
+{
+    static const QRegularExpression form(R"(^(\d{1,19})(?:-(\d{1,19}))?$)");
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const std::uint64_t first = match.captured(1).toULongLong();
+    const std::uint64_t last = match.hasCaptured(2) ? match.captured(2).toULongLong() : first;
+    return first <= last ? std::optional<Seeds>({first, last}) : std::nullopt;
+}
 
 void run(std::uint64_t seed, int actions, bool printMoves, Tally& tally)
 {
@@ -37,10 +57,11 @@ void run(std::uint64_t seed, int actions, bool printMoves, Tally& tally)
 TEST(RandomUser, NeverBreaksTheApp)
 {
     const QString seeds = qEnvironmentVariable("ZEPTA_SEEDS", SHORT_SET);
-    const std::uint64_t first = seeds.section('-', 0, 0).toULongLong();
-    const std::uint64_t last = seeds.section('-', -1).toULongLong();
+    const std::optional<Seeds> range = readSeeds(seeds);
+    ASSERT_TRUE(range) << "ZEPTA_SEEDS takes a seed or a range of them, such as 7 or 1000-1999, not \""
+                       << qPrintable(seeds) << '"';
+    const auto [first, last] = *range;
     const int asked = qEnvironmentVariableIntValue("ZEPTA_ACTIONS");
-    ASSERT_LE(first, last);
 
     Tally tally;
     for (std::uint64_t seed = first; seed <= last; ++seed)
@@ -53,6 +74,19 @@ TEST(RandomUser, NeverBreaksTheApp)
     for (const char* goal : {"newsfeed", "home", "camera", "cameraRoll", "result", "saves", "devicegallery",
                              "submissions", "share", "shop", "checkout", "sharepurchase", "webview", "error"})
         EXPECT_GT(tally[goal], 0) << "the short set no longer reaches " << goal;
+}
+
+TEST(RandomUser, RefusesSeedsItCannotRead)
+{
+    const std::pair<const char*, std::optional<std::pair<std::uint64_t, std::uint64_t>>> cases[] = {
+        {"1-24", {{1, 24}}}, {"7", {{7, 7}}}, {"1,2,3", {}}, {"1 2", {}}, {"", {}},
+        {"5-3", {}},         {"x", {}},       {"-4", {}},    {"4-", {}},
+    };
+    for (const auto& [text, wanted] : cases) {
+        const auto seeds = readSeeds(text);
+        const auto read = seeds ? std::optional(std::pair(seeds->first, seeds->last)) : std::nullopt;
+        EXPECT_EQ(read, wanted) << text;
+    }
 }
 
 } // namespace

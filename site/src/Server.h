@@ -45,6 +45,11 @@ public:
     /// Does nothing unless the server is running.
     void stop();
 
+    /// Answers one request, given whole as a client sends it, with all that the server would send back: on this
+    /// thread, without a socket, and through the same code as a request on a connection, but for the connection's
+    /// deadlines. Only for a server that is not bound; the fuzz target hands its requests to the routes this way.
+    QByteArray exchange(QByteArrayView request);
+
 private:
     struct PostRoute {
         ErrorForm form;

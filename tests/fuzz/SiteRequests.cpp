@@ -23,8 +23,9 @@ namespace {
 using site::Server;
 using site::Site;
 
-/// About 250,000 pixels: a few bytes can claim a huge picture, whose decoding takes long and shows nothing new.
-constexpr qint64 PICTURE_MEMORY = 2 << 20;
+/// Lets in pictures of about 250,000 pixels: a few bytes can claim a huge one, whose decoding takes long and shows
+/// nothing new.
+constexpr qint64 PICTURE_MEMORY = 4 << 20;
 const QString ADDRESS = "http://site.example";
 
 const QByteArray UPLOAD = "POST /app/php/send_file_drupal.php";

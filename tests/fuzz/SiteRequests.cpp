@@ -1,7 +1,8 @@
-// The input is a request to the product site as any client may send it: a line with the method and the target, the
-// header lines, an empty line and the body. The site answers it as it answers one on a connection, from a copy of a
-// site that holds a creation, its submission, an order and a user record. Their keys, which are random, are written
-// {upload}, {snapshot}, {nid}, {page}, {picture} and {order} in the input.
+// The input is a few requests to the product site as any client may send them, each a line with the method and the
+// target, the header lines, an empty line and the body, and a line "###" between two. The site answers them as it
+// answers requests on connections, from a copy of a site that holds a creation, its submission, an order and a user
+// record. Their keys, which are random, are written {upload}, {snapshot}, {nid}, {page}, {picture} and {order};
+// {upload} and {nid} stand for those of the latest upload and submission.
 
 #include "Site.h"
 #include "fuzz/FuzzTarget.h"
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -33,6 +35,9 @@ const QByteArray SUBMISSION = "POST /app/php/write_db_drupal_with_url_reply.php"
 const QByteArray USER_RECORD = "/app/php/2/UserController.php";
 const QByteArray ORDER = "POST /app/php/paypal/confirmPayment.php";
 const QByteArray FORM = "Content-Type: application/x-www-form-urlencoded";
+const QByteArray NEXT = "\n###\n";
+/// Far more than a client needs to reach any state of the site.
+constexpr int MOST_REQUESTS = 8;
 
 struct Reply {
     int status = 0;
@@ -164,6 +169,13 @@ void copyFolder(const QString& from, const QString& to)
     }
 }
 
+QByteArray withKeys(QByteArray input, const QHash<QByteArray, QByteArray>& keys)
+{
+    for (const auto& [name, value] : keys.asKeyValueRange())
+        input.replace('{' + name + '}', value);
+    return input;
+}
+
 /// The site that every input meets, made once, and the keys of what it holds.
 class Template {
 public:
@@ -173,12 +185,9 @@ public:
         return made;
     }
 
-    QByteArray withKeys(QByteArray input) const
-    {
-        for (const auto& [name, value] : _keys.asKeyValueRange())
-            input.replace('{' + name + '}', value);
-        return input;
-    }
+    using Keys = QHash<QByteArray, QByteArray>;
+
+    const Keys& keys() const { return _keys; }
 
     /// A copy in `folder`.
     void copyTo(const QString& folder) const { copyFolder(_folder.path(), folder); }
@@ -189,7 +198,7 @@ private:
         Server server;
         const Site site(server, _folder.path(), ADDRESS, PICTURE_MEMORY);
         const auto send = [&](const QByteArray& input) {
-            const Reply reply = parse(server.exchange(requestOf(withKeys(input))));
+            const Reply reply = parse(server.exchange(requestOf(withKeys(input, _keys))));
             if (reply.status != 200 && reply.status != 303)
                 qFatal("the site refused %s: %s", input.left(60).constData(), reply.body.constData());
             return reply;
@@ -211,7 +220,7 @@ private:
     }
 
     QTemporaryDir _folder{scratchFolder()};
-    QHash<QByteArray, QByteArray> _keys;
+    Keys _keys;
 };
 
 /// Every picture that the database names has its three files, and no other file is left.
@@ -272,6 +281,47 @@ private:
     QtMessageHandler _handler;
 };
 
+/// Each text that a user record takes is served back as it was posted.
+void expectRecordWhole(const QByteArray& posted, const Reply& reply)
+{
+    const QJsonValue data = QJsonDocument::fromJson(posted)["data"];
+    for (const char* field : {"field_guid", "field_tooltipseen", "field_shakenotificationseen", "deviceid"}) {
+        const QJsonValue text = data[field]["und"][0]["value"];
+        const QString served = field == QByteArrayView("deviceid") ? "field_deviceid" : field;
+        if (text.isString() && !text.toString().isEmpty()) {
+            EXPECT_EQ(reply.json()[served]["und"][0]["value"].toString().toStdString(), text.toString().toStdString())
+                << field;
+        }
+    }
+}
+
+void expectSound(const QByteArray& request, const Reply& reply)
+{
+    SCOPED_TRACE(reply.body.left(300).toStdString());
+    ASSERT_NE(reply.status, 0) << "no reply";
+    EXPECT_LT(reply.status, 500) << "the site takes a request for its own fault";
+    // The checkout's form tells no refusal from another.
+    EXPECT_TRUE(Warnings::heard().isEmpty())
+        << "the site takes a request for its own fault: " << Warnings::heard().join('\n').toStdString();
+    if (reply.headers.contains("content-length")) {
+        EXPECT_EQ(reply.body.size(), reply.headers["content-length"].toLongLong()) << "a reply cut short";
+    }
+    if (reply.headers.value("content-type").startsWith("application/json")) {
+        EXPECT_FALSE(QJsonDocument::fromJson(reply.body).isNull()) << "no JSON";
+    }
+    // The app's requests, which it reads the replies of as JSON.
+    static const QRegularExpression APP_JSON(
+        R"(^(POST /app/php/(2/UserController|send_file_drupal|write_db_drupal_with_url_reply)\.php)"
+        R"(|GET (/app/php/(2/UserController|ProductsController)\.php|/app/json/app_basic_info_1\.5\.json)"
+        R"(|/gallery/rest/views/webgallery(_info)?\.json))[? ])");
+    if (APP_JSON.match(QString::fromLatin1(request.left(100))).hasMatch()) {
+        EXPECT_TRUE(reply.headers.value("content-type").startsWith("application/json")) << "no JSON for the app";
+    }
+    const QByteArray body = request.mid(request.indexOf("\r\n\r\n") + 4);
+    if (request.startsWith("POST " + USER_RECORD + ' ') && reply.status == 200)
+        expectRecordWhole(body, reply);
+}
+
 void run(const QByteArray& input)
 {
     const Warnings warnings;
@@ -281,18 +331,21 @@ void run(const QByteArray& input)
     {
         Server server;
         const Site site(server, folder.path(), ADDRESS, PICTURE_MEMORY);
-        const Reply reply = parse(server.exchange(requestOf(original.withKeys(input))));
-        SCOPED_TRACE(reply.body.left(300).toStdString());
-        ASSERT_NE(reply.status, 0) << "no reply";
-        EXPECT_LT(reply.status, 500) << "the site takes a request for its own fault";
-        // The checkout's form tells no refusal from another.
-        EXPECT_TRUE(Warnings::heard().isEmpty())
-            << "the site takes a request for its own fault: " << Warnings::heard().join('\n').toStdString();
-        if (reply.headers.contains("content-length")) {
-            EXPECT_EQ(reply.body.size(), reply.headers["content-length"].toLongLong()) << "a reply cut short";
-        }
-        if (reply.headers.value("content-type").startsWith("application/json")) {
-            EXPECT_FALSE(QJsonDocument::fromJson(reply.body).isNull()) << "no JSON";
+        Template::Keys keys = original.keys();
+        qsizetype start = 0;
+        for (int i = 0; i < MOST_REQUESTS && start <= input.size(); ++i) {
+            const qsizetype end = input.indexOf(NEXT, start) < 0 ? input.size() : input.indexOf(NEXT, start);
+            const QByteArray request = requestOf(withKeys(input.sliced(start, end - start), keys));
+            start = end + NEXT.size();
+
+            const Reply reply = parse(server.exchange(request));
+            expectSound(request, reply);
+            if (testing::Test::HasFatalFailure())
+                return;
+            for (const char* key : {"fid", "nid"}) {
+                if (const QJsonValue value = reply.json()[key]; value.isString())
+                    keys[key == QByteArrayView("fid") ? "upload" : "nid"] = value.toString().toUtf8();
+            }
         }
     }
     expectPicturesWhole(folder.path());
@@ -312,6 +365,14 @@ QByteArrayList corpus()
         "GET /gallery/rest/views/webgallery.json?limit=2&offset=0&before=9",
         "GET /gallery/{page}",
         "GET /pictures/{picture}\nRange: bytes=0-9",
+        uploadRequest(picture(), "product_snapshot").insert(UPLOAD.size(), "\nExpect: 100-continue") + NEXT +
+            orderRequest("{upload}"),
+        submissionRequest("{upload}", "6").replace("space.jpg", "a%7Cb%2Cc.jpg") + NEXT + "GET " + USER_RECORD +
+            "?u=3f2a9c%40zepta.example",
+        QByteArrayList{"GET /", "GET /3/newsfeed/message", "GET /app/notification.html", "GET /static/site.css",
+                       "GET /app/json/app_basic_info_1.5.json", "GET /app/php/ProductsController.php",
+                       "GET /gallery/rest/views/webgallery_info.json"}
+            .join(NEXT),
     };
 }
 

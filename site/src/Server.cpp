@@ -293,8 +293,7 @@ Server::Server() : _http(std::make_unique<Http>())
         if (!out.body.empty())
             return;
         const auto status = static_cast<Status>(out.status);
-        const ErrorForm form = _posts.value(QString::fromStdString(in.path), {pageError, 0}).form;
-        send(form(status, describe(status)), out);
+        send(formFor(in.path)(status, describe(status)), out);
     }));
 }
 
@@ -307,6 +306,7 @@ QByteArray Server::exchange(QByteArrayView request)
 
 void Server::get(const char* pattern, ErrorForm form, Handler handler)
 {
+    _gets.emplace_back(pattern, form);
     _http->Get(pattern, route(form, std::move(handler)));
 }
 
@@ -343,6 +343,16 @@ bool Server::refusesEarly(const httplib::Request& in, httplib::Response& out) co
         return false;
     out.status = static_cast<int>(maxBody > 0 ? Status::tooLarge : Status::notFound);
     return true;
+}
+
+ErrorForm Server::formFor(const std::string& path) const
+{
+    if (const auto post = _posts.constFind(QString::fromStdString(path)); post != _posts.cend())
+        return post->form;
+    // As the library matches them.
+    const auto get =
+        std::ranges::find_if(_gets, [&](const auto& route) { return std::regex_match(path, route.first); });
+    return get == _gets.cend() ? pageError : get->second;
 }
 
 std::optional<int> Server::bind(const QString& host, int port)

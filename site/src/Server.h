@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -58,10 +60,15 @@ private:
 
     /// Answers whether it refused the request, which it does before the body is read.
     bool refusesEarly(const httplib::Request& in, httplib::Response& out) const;
+    /// The form of a refusal of a request to this path, which is that of a POST route to it, else that of the GET
+    /// route that it matches, else that of a page.
+    ErrorForm formFor(const std::string& path) const;
 
     std::unique_ptr<httplib::Server> _http;
     /// A POST can be refused before it reaches its route.
     QHash<QString, PostRoute> _posts;
+    /// The patterns of the GET routes, in the order that the library tries them.
+    std::vector<std::pair<std::regex, ErrorForm>> _gets;
 };
 
 } // namespace zepta::site

@@ -36,7 +36,7 @@ const QByteArray USER_RECORD = "/app/php/2/UserController.php";
 const QByteArray ORDER = "POST /app/php/paypal/confirmPayment.php";
 const QByteArray FORM = "Content-Type: application/x-www-form-urlencoded";
 const QByteArray NEXT = "\n###\n";
-/// Far more than a client needs to reach any state of the site.
+/// Enough to upload, submit, order and read it all back, with room to spare: each request takes its time.
 constexpr int MOST_REQUESTS = 8;
 
 struct Reply {
@@ -309,12 +309,12 @@ void expectSound(const QByteArray& request, const Reply& reply)
     if (reply.headers.value("content-type").startsWith("application/json")) {
         EXPECT_FALSE(QJsonDocument::fromJson(reply.body).isNull()) << "no JSON";
     }
-    // The app's requests, which it reads the replies of as JSON.
+    // The app's requests, which it reads the replies of as JSON, with a request line that the library can read.
     static const QRegularExpression APP_JSON(
         R"(^(POST /app/php/(2/UserController|send_file_drupal|write_db_drupal_with_url_reply)\.php)"
         R"(|GET (/app/php/(2/UserController|ProductsController)\.php|/app/json/app_basic_info_1\.5\.json)"
-        R"(|/gallery/rest/views/webgallery(_info)?\.json))[? ])");
-    if (APP_JSON.match(QString::fromLatin1(request.left(100))).hasMatch()) {
+        R"(|/gallery/rest/views/webgallery(_info)?\.json))(\?[!-~]*)? HTTP/1\.1\r\n)");
+    if (APP_JSON.match(QString::fromLatin1(request.left(request.indexOf('\n') + 1))).hasMatch()) {
         EXPECT_TRUE(reply.headers.value("content-type").startsWith("application/json")) << "no JSON for the app";
     }
     const QByteArray body = request.mid(request.indexOf("\r\n\r\n") + 4);
@@ -373,6 +373,12 @@ QByteArrayList corpus()
                        "GET /app/json/app_basic_info_1.5.json", "GET /app/php/ProductsController.php",
                        "GET /gallery/rest/views/webgallery_info.json"}
             .join(NEXT),
+        // Found: a refusal of the library's own, here of an unreadable header, took the form of a page for any GET
+        // route.
+        "GET /app/json/app_basic_info_1.5.json\nFsite.example%2Fpictures%2FxGET /pictures/{picture}\n"
+        "Range: byt-full.jpg&lat=52.5&long=13.4&file_name=2024-06-01_10-00-00_space.jpg&version=1.5.0&submissionType=5"
+        "&devicetype={%2###\xf6\xc1"
+        "ET /app/php/ProucdsoCtntroller.php2model%22%3A%22Linux%22%2C%22heap%22%3A2",
     };
 }
 

@@ -65,6 +65,40 @@ std::optional<uint64_t> declaredLength(const httplib::Request& in)
     return length.value_or(0);
 }
 
+/// A connection in memory, which holds a whole request and keeps what is written.
+class Exchange : public httplib::Stream {
+public:
+    explicit Exchange(QByteArrayView request) : _unread(request) {}
+
+    QByteArray written() const { return _written; }
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* data, size_t size) override
+    {
+        const auto length = static_cast<qsizetype>(std::min(size, static_cast<size_t>(_unread.size())));
+        std::copy_n(_unread.data(), length, data);
+        _unread = _unread.sliced(length);
+        return length;
+    }
+    ssize_t write(const char* data, size_t size) override
+    {
+        _written.append(data, static_cast<qsizetype>(size));
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = "127.0.0.1";
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
+    int socket() const override { return -1; }
+
+private:
+    QByteArrayView _unread;
+    QByteArray _written;
+};
+
 /// Serves one request on each connection, which then is closed: an open connection would hold a thread and delay
 /// the shutdown. The library's own connections know only a timeout for each read.
 class Http : public httplib::Server {
@@ -79,6 +113,20 @@ class Http : public httplib::Server {
         });
         serving = nullptr;
         return served;
+    }
+
+public:
+    QByteArray exchange(QByteArrayView request)
+    {
+        // The library takes a server without a listening socket for one that is stopping, and then writes no body
+        // from a provider, such as a picture's file. This one, which has none, stands in for a while.
+        const int unbound = svr_sock_.exchange(std::numeric_limits<int>::max());
+        Q_ASSERT(unbound == INVALID_SOCKET);
+        Exchange connection(request);
+        bool closed = true;
+        process_request(connection, true, closed, nullptr);
+        svr_sock_ = unbound;
+        return connection.written();
     }
 };
 
@@ -245,15 +293,20 @@ Server::Server() : _http(std::make_unique<Http>())
         if (!out.body.empty())
             return;
         const auto status = static_cast<Status>(out.status);
-        const ErrorForm form = _posts.value(QString::fromStdString(in.path), {pageError, 0}).form;
-        send(form(status, describe(status)), out);
+        send(formFor(in.path)(status, describe(status)), out);
     }));
 }
 
 Server::~Server() = default;
 
+QByteArray Server::exchange(QByteArrayView request)
+{
+    return static_cast<Http&>(*_http).exchange(request);
+}
+
 void Server::get(const char* pattern, ErrorForm form, Handler handler)
 {
+    _gets.emplace_back(pattern, form);
     _http->Get(pattern, route(form, std::move(handler)));
 }
 
@@ -290,6 +343,16 @@ bool Server::refusesEarly(const httplib::Request& in, httplib::Response& out) co
         return false;
     out.status = static_cast<int>(maxBody > 0 ? Status::tooLarge : Status::notFound);
     return true;
+}
+
+ErrorForm Server::formFor(const std::string& path) const
+{
+    if (const auto post = _posts.constFind(QString::fromStdString(path)); post != _posts.cend())
+        return post->form;
+    // As the library matches them.
+    const auto get =
+        std::ranges::find_if(_gets, [&](const auto& route) { return std::regex_match(path, route.first); });
+    return get == _gets.cend() ? pageError : get->second;
 }
 
 std::optional<int> Server::bind(const QString& host, int port)

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -45,6 +47,11 @@ public:
     /// Does nothing unless the server is running.
     void stop();
 
+    /// Answers one request, given whole as a client sends it, with all that the server would send back: on this
+    /// thread, without a socket, and through the same code as a request on a connection, but for the connection's
+    /// deadlines. Only for a server that is not bound; the fuzz target hands its requests to the routes this way.
+    QByteArray exchange(QByteArrayView request);
+
 private:
     struct PostRoute {
         ErrorForm form;
@@ -53,10 +60,15 @@ private:
 
     /// Answers whether it refused the request, which it does before the body is read.
     bool refusesEarly(const httplib::Request& in, httplib::Response& out) const;
+    /// The form of a refusal of a request to this path, which is that of a POST route to it, else that of the GET
+    /// route that it matches, else that of a page.
+    ErrorForm formFor(const std::string& path) const;
 
     std::unique_ptr<httplib::Server> _http;
     /// A POST can be refused before it reaches its route.
     QHash<QString, PostRoute> _posts;
+    /// The patterns of the GET routes, in the order that the library tries them.
+    std::vector<std::pair<std::regex, ErrorForm>> _gets;
 };
 
 } // namespace zepta::site

@@ -10,11 +10,13 @@ namespace zepta {
 
 struct FuzzTarget {
     static const FuzzTarget pictureImport, pageBridge, serverReplies;
+    /// What the product site reads from its clients.
+    static const FuzzTarget siteRequests;
     /// These take the same inputs as the two before them through the whole app, a hundred times more slowly.
     static const FuzzTarget pageJourneys, serverJourneys;
-    static std::array<FuzzTarget, 5> all()
+    static std::array<FuzzTarget, 6> all()
     {
-        return {pictureImport, pageBridge, serverReplies, pageJourneys, serverJourneys};
+        return {pictureImport, pageBridge, serverReplies, pageJourneys, serverJourneys, siteRequests};
     }
 
     const char* name;

@@ -102,6 +102,25 @@ TEST_F(SiteProgram, ReadsRequestsAsTheStandardSays)
         EXPECT_EQ(reply.left(12), "HTTP/1.1 " + status) << what;
 }
 
+TEST_F(SiteProgram, GivesEveryRefusalTheFormOfItsRoute)
+{
+    const QByteArray unreadable = " HTTP/1.1\r\nRange: bytes=x\r\n\r\n";
+    const QByteArray noLength = " HTTP/1.1\r\nContent-Length: x\r\n\r\n";
+    const QByteArray json = "Content-Type: application/json";
+    const QByteArray page = "Content-Type: text/html";
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"GET /gallery/rest/views/webgallery.json" + unreadable, json},
+        {"GET /app/php/ProductsController.php" + noLength, json},
+        {"GET /app/php/paypal/startPayment.php" + unreadable, "Location: /app/php/paypal/APIError.php?reason=site"},
+        {"GET /app/php/2/UserController.php" + unreadable, json},
+        {"POST /app/php/write_db_drupal_with_url_reply.php" + noLength, json},
+        {"GET /gallery/" + QByteArray(32, 'a') + unreadable, page},
+        {"GET /nothing" + unreadable, page},
+    };
+    for (const auto& [request, form] : cases)
+        EXPECT_THAT(site.exchange(request).toStdString(), testing::HasSubstr(form.toStdString())) << request.data();
+}
+
 TEST_F(SiteProgram, ServesNoLinks)
 {
     const QByteArray secret = "the content of a file outside the pictures";

@@ -43,8 +43,8 @@ void FileSaveToDeviceManager::saveProductImage(const QByteArray& jpeg)
     write(jpeg, productSnapshotName);
 }
 
-/// Names tell the time to the second, so a name that is taken gives way to that of the next second. Another copy of the
-/// app may take a name between the look and the write, and then the write moves on too.
+/// Names tell the time to the second, so a name that is taken, even by another copy of the app at the same moment,
+/// gives way to that of the next second.
 void FileSaveToDeviceManager::write(const QByteArray& bytes, const NameAt& nameAt)
 {
     if (bytes.isEmpty())
@@ -52,8 +52,6 @@ void FileSaveToDeviceManager::write(const QByteArray& bytes, const NameAt& nameA
     FileSystem& files = _device.files;
     for (QDateTime time = _scheduler.dateTime();; time = time.addSecs(1)) {
         const QString path = files.inDocuments(Config::APP_DEVICE_FOLDER_PATH + nameAt(time));
-        if (files.exists(path))
-            continue;
         switch (files.writeNew(path, bytes)) {
         case NewFile::nameTaken:
             continue;

@@ -1,29 +1,10 @@
 #include "desktop/Attachments.h"
 
-#include "platform/device/FileSystem.h"
+#include "desktop/DesktopFileSystem.h"
 #include "platform/media/ImageCodec.h"
 #include "settings/Config.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace zepta {
-
-namespace {
-
-/// Like the rest of private storage, whose owner's own rights stay as they are. A folder that is not there yet is left
-/// so.
-void letOnlyTheOwnerIn(const QString& folder)
-{
-    const QFile::Permissions owners = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    const QFile::Permissions others =
-        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    const QFile::Permissions now = QFile::permissions(folder);
-    if (QFileInfo(folder).isDir() && (now & others))
-        QFile::setPermissions(folder, now & owners);
-}
-
-} // namespace
 
 std::optional<QString> Attachments::keep(const QImage& image)
 {
@@ -31,14 +12,14 @@ std::optional<QString> Attachments::keep(const QImage& image)
     const QString path = folder(_files) + '/' + newName();
     if (!saveAs(image, path))
         return std::nullopt;
-    letOnlyTheOwnerIn(folder(_files)); // The write may have made it.
+    DesktopFileSystem::keepToOwner(folder(_files)); // The write may have made it, like the rest of private storage.
     return path;
 }
 
 void Attachments::removeOld()
 {
     const QString folder = Attachments::folder(_files);
-    letOnlyTheOwnerIn(folder);
+    DesktopFileSystem::keepToOwner(folder); // Like the rest of private storage; a missing folder is left so.
     const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
     for (const FileEntry& file : _files.list(folder)) {
         if (file.created < yesterday)

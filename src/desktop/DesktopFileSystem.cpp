@@ -21,18 +21,6 @@ constexpr mode_t OWNER_READ_WRITE = S_IRUSR | S_IWUSR;
 constexpr mode_t FOR_ANYONE = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 constexpr mode_t PERMISSIONS = S_IRWXU | S_IRWXG | S_IRWXO;
 
-/// Takes from the folder what others may do with it, and leaves its owner's rights as they are: a folder that its owner
-/// made read-only stays so.
-bool keepToOwner(const QString& folder)
-{
-    struct stat status {};
-    if (stat(QFile::encodeName(folder).constData(), &status) != 0)
-        return false;
-    const mode_t others = S_IRWXG | S_IRWXO;
-    return (status.st_mode & others) == 0 ||
-           chmod(QFile::encodeName(folder).constData(), status.st_mode & S_IRWXU) == 0;
-}
-
 QString standardFolder(QStandardPaths::StandardLocation location, const QString& name)
 {
     return QDir(QStandardPaths::writableLocation(location)).absoluteFilePath(name);
@@ -46,6 +34,16 @@ DesktopFileSystem::DesktopFileSystem(const QString& dataDir)
       _storage(dataDir.isEmpty() ? standardFolder(QStandardPaths::GenericDataLocation, "zepta")
                                  : _documents + "/private")
 {
+}
+
+bool DesktopFileSystem::keepToOwner(const QString& folder)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return false;
+    const mode_t others = S_IRWXG | S_IRWXO;
+    return (status.st_mode & others) == 0 ||
+           chmod(QFile::encodeName(folder).constData(), status.st_mode & S_IRWXU) == 0;
 }
 
 bool DesktopFileSystem::exists(const QString& path)

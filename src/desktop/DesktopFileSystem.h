@@ -17,6 +17,10 @@ public:
     QString inDocuments(const QString& relativePath) const override { return _documents + '/' + relativePath; }
     QString inStorage(const QString& relativePath) const override { return _storage + '/' + relativePath; }
 
+    /// Takes from a folder what others may do with it, and leaves its owner's rights as they are: a folder that its
+    /// owner made read-only stays so. False where it is missing or cannot be changed.
+    static bool keepToOwner(const QString& folder);
+
     bool exists(const QString& path) override;
     std::optional<QByteArray> read(const QString& path) override;
     /// What goes into the private storage is for its owner alone.

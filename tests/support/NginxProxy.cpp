@@ -82,14 +82,6 @@ httplib::Client client(int port)
     return client;
 }
 
-SiteProcess::Response toResponse(const httplib::Result& result)
-{
-    if (!result)
-        return {};
-    return {result->status, QByteArray::fromStdString(result->body),
-            QString::fromStdString(result->get_header_value("Location"))};
-}
-
 } // namespace
 
 NginxProxy::NginxProxy(const SiteProcess& site) : _port(freePort())
@@ -155,7 +147,7 @@ void NginxProxy::kill()
 
 SiteProcess::Response NginxProxy::get(const QString& path) const
 {
-    return toResponse(client(_port).Get(path.toStdString()));
+    return SiteProcess::Response::of(client(_port).Get(path.toStdString()));
 }
 
 SiteProcess::Response NginxProxy::upload(const QByteArray& file) const
@@ -164,7 +156,7 @@ SiteProcess::Response NginxProxy::upload(const QByteArray& file) const
         {"effect_id", "space", "", ""},
         {"Filedata", file.toStdString(), "creation.jpg", "application/octet-stream"},
     };
-    return toResponse(client(_port).Post("/app/php/send_file_drupal.php", parts));
+    return SiteProcess::Response::of(client(_port).Post("/app/php/send_file_drupal.php", parts));
 }
 
 } // namespace zepta

@@ -49,15 +49,15 @@ QByteArray encode(const SiteProcess::Fields& fields)
     return pairs.join('&');
 }
 
-SiteProcess::Response toResponse(const httplib::Result& result)
+} // namespace
+
+SiteProcess::Response SiteProcess::Response::of(const httplib::Result& result)
 {
     if (!result)
         return {};
     return {result->status, QByteArray::fromStdString(result->body),
             QString::fromStdString(result->get_header_value("Location"))};
 }
-
-} // namespace
 
 QJsonValue SiteProcess::Response::json() const
 {
@@ -154,7 +154,7 @@ SiteProcess::Response SiteProcess::get(QString address, const Fields& query, con
     address.remove(_url);
     if (!query.isEmpty())
         address += '?' + encode(query);
-    return toResponse(client(_url).Get(address.toStdString(), toHeaders(headers)));
+    return Response::of(client(_url).Get(address.toStdString(), toHeaders(headers)));
 }
 
 SiteProcess::Response SiteProcess::post(const QString& path, const QByteArray& body, const Fields& headers,
@@ -164,7 +164,7 @@ SiteProcess::Response SiteProcess::post(const QString& path, const QByteArray& b
     const auto provide = [&body](size_t offset, size_t length, httplib::DataSink& sink) {
         return sink.write(body.constData() + offset, length);
     };
-    return toResponse(
+    return Response::of(
         client(_url).Post(path.toStdString(), toHeaders(headers), body.size(), provide, type.toStdString()));
 }
 
@@ -192,7 +192,7 @@ SiteProcess::Response SiteProcess::postParts(const QString& path, const Fields& 
     httplib::MultipartFormDataItems parts;
     for (const auto& [name, value] : fields.asKeyValueRange())
         parts.push_back({name.toStdString(), value.toStdString(), "", ""});
-    return toResponse(client(_url).Post(path.toStdString(), parts));
+    return Response::of(client(_url).Post(path.toStdString(), parts));
 }
 
 SiteProcess::Response SiteProcess::postForm(const QString& path, const Fields& fields) const
@@ -206,7 +206,7 @@ QJsonValue SiteProcess::upload(const QByteArray& file, const QString& effect) co
         {"effect_id", effect.toStdString()},
         {"Filedata", file.toStdString(), "../creation.jpg", "application/octet-stream"},
     };
-    return toResponse(client(_url).Post("/app/php/send_file_drupal.php", parts)).json();
+    return Response::of(client(_url).Post("/app/php/send_file_drupal.php", parts)).json();
 }
 
 QJsonValue SiteProcess::submit(const QByteArray& jpeg, const Fields& fields) const

@@ -11,6 +11,10 @@
 #include <ostream>
 #include <vector>
 
+namespace httplib {
+class Result;
+} // namespace httplib
+
 namespace zepta {
 
 class SiteProcess {
@@ -29,6 +33,8 @@ public:
         QByteArray body;
         QString location;
 
+        /// What the HTTP library's client got.
+        static Response of(const httplib::Result& result);
         QJsonValue json() const;
     };
 

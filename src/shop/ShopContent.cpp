@@ -60,7 +60,7 @@ void ShopContent::displayExtraContent()
     if (!_productsLoaded) {
         startWaiting(ProgressType::load_shop_init);
         commander.shopManager().get();
-    } else if (!_assetsLoaded || !_assetloader.hasShopItems(_productInfoArray)) {
+    } else if (!_assetsLoaded || !_assetloader.hasShopItems(shownProducts())) {
         // The cache may have let some go for newer pictures.
         startWaiting(ProgressType::load_shop);
         loadPictures();
@@ -97,22 +97,31 @@ void ShopContent::destroy()
 
 void ShopContent::onProductsLoaded(const ShopProducts& products)
 {
-    // A card and its photos for each would only take memory.
-    const auto most = static_cast<qsizetype>(DotComponent::capacity(appVO));
     _productInfoArray = products;
-    if (std::ssize(products) > most) {
-        qInfo("The shop shows the first %lld of %lld products", static_cast<long long>(most),
-              static_cast<long long>(products.size()));
-        _productInfoArray.resize(most);
-    }
     _productsLoaded = !Config::DEBUG;
     if (!_assetsLoaded)
         loadPictures();
 }
 
+ShopProducts ShopContent::firstOf(ShopProducts products) const
+{
+    // A card and its photos for each would only take memory.
+    const auto most = static_cast<qsizetype>(DotComponent::capacity(appVO));
+    if (std::ssize(products) > most)
+        products.resize(most);
+    return products;
+}
+
+ShopProducts ShopContent::shownProducts() const
+{
+    return firstOf(getFittingProducts(appVO.shopImageWidth, appVO.shopImageHeight));
+}
+
 void ShopContent::loadPictures()
 {
-    _assetloader.loadShopItems(_productInfoArray, static_cast<int>(std::ceil(ShopProduct::photoWidth(appVO))));
+    // Before the first visit there is no picture to fit, and the first products of the list are the likeliest.
+    const ShopProducts products = appVO.shopImage ? shownProducts() : firstOf(_productInfoArray);
+    _assetloader.loadShopItems(products, static_cast<int>(std::ceil(ShopProduct::photoWidth(appVO))));
 }
 
 void ShopContent::onProductsLoadError()
@@ -152,7 +161,11 @@ void ShopContent::fail()
 
 void ShopContent::buildShop()
 {
-    const ShopProducts filteredProducts = getFittingProducts(appVO.shopImageWidth, appVO.shopImageHeight);
+    const ShopProducts fitting = getFittingProducts(appVO.shopImageWidth, appVO.shopImageHeight);
+    const ShopProducts filteredProducts = firstOf(fitting);
+    if (filteredProducts.size() < fitting.size())
+        qInfo("The shop shows the first %lld of the %lld products that fit",
+              static_cast<long long>(filteredProducts.size()), static_cast<long long>(fitting.size()));
     const auto count = static_cast<int>(filteredProducts.size());
     if (count == 0) {
         fail();

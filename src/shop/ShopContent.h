@@ -31,6 +31,10 @@ public:
     ShopProduct* currentItem() const;
 
 private:
+    /// As many as the page dots can count.
+    ShopProducts firstOf(ShopProducts products) const;
+    /// The products that fit the shop's picture, chosen from the whole list before it is cut to what the shop shows.
+    ShopProducts shownProducts() const;
     void loadPictures();
     void startWaiting(ProgressType type);
     void fail();

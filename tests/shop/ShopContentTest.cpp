@@ -79,7 +79,38 @@ TEST_F(ShopContentTest, ALongerListThanTheDotsCanShowIsCutBeforeItsPicturesAreFe
         if (request.url.endsWith(".jpg"))
             fetched.insert(request.url);
     EXPECT_EQ(std::ssize(fetched), most);
-    EXPECT_EQ(app.main().controller().shopContent->getFittingProducts(900, 1200).size(), size_t(most));
+    EXPECT_EQ(card(), "P1");
+    swipe(SwipeDirection::right);
+    EXPECT_EQ(card(), QString("P%1").arg(most));
+}
+
+TEST_F(ShopContentTest, WhatFitsIsChosenFromTheWholeListBeforeItIsCutToWhatTheShopShows)
+{
+    // More than the shop shows, of which none fits the shop's picture of 900 x 1200.
+    const int listed = 40;
+    const QString misfits[] = {R"("hidden": true)", R"("category": "1:1")", R"("min_width": 5000)"};
+    QStringList products;
+    for (int product = 1; product <= listed; ++product)
+        products.push_back(QString(R"({"title": "No%1", %2, "imageUrl": "http://site.example/no%1.jpg"})")
+                               .arg(product)
+                               .arg(misfits[product % std::size(misfits)]));
+    for (int product = 1; product <= listed; ++product) {
+        const QString photo = QString("http://site.example/fits%1.jpg").arg(product);
+        products.push_back(QString(R"({"title": "Fits%1", "imageUrl": "%2"})").arg(product).arg(photo));
+        app.http.answer(photo, encodeJpeg(picture({60, 60})));
+    }
+    app.http.answer(Config::DRUPAL_PRODUCTS_PATH_GET, '[' + products.join(',').toUtf8() + ']');
+    app.start();
+    enterShop();
+
+    const int most = DotComponent::capacity(app.appVO());
+    ASSERT_LT(most, listed);
+    EXPECT_EQ(app.section(), Section::shop);
+    EXPECT_EQ(card(), "Fits1");
+    swipe(SwipeDirection::right);
+    EXPECT_EQ(card(), QString("Fits%1").arg(most));
+    EXPECT_THAT(app.http.requestsTo(QString("http://site.example/fits%1.jpg").arg(most)), testing::SizeIs(1));
+    EXPECT_THAT(app.http.requestsTo(QString("http://site.example/fits%1.jpg").arg(most + 1)), testing::IsEmpty());
 }
 
 TEST_F(ShopContentTest, PicturesThatTheCacheLetGoAreFetchedAgainOnTheNextVisit)

@@ -48,9 +48,10 @@ bool AssetLoaderManager::hasShopItems(const ShopProducts& products) const
     });
 }
 
-void AssetLoaderManager::loadNewsfeedImageForShop(const QString& address)
+void AssetLoaderManager::loadNewsfeedImageForShop(const QString& address, int stageWidth)
 {
-    enqueue(address);
+    const int side = 2 * std::max(stageWidth, 1);
+    enqueue(address, {side, side});
     start();
 }
 

@@ -26,8 +26,10 @@ public:
     /// True when every photo and overlay of the products is in the cache, or failed at its last try here. The cache may
     /// have let some go for newer ones.
     bool hasShopItems(const ShopProducts& products) const;
-    /// At the size in the file, since it becomes the creation that the shop prints and the share attaches.
-    void loadNewsfeedImageForShop(const QString& address);
+    /// Decoded to fit a square of twice `stageWidth`. The shop shows the creation, and takes the order's snapshot of
+    /// it, on a card narrower than the stage; a print area that stretches or turns it may need some room beyond that,
+    /// and more would only take memory, which a creation at full size can take beyond what the cache keeps.
+    void loadNewsfeedImageForShop(const QString& address, int stageWidth);
 
     /// Null unless the address has been loaded, by any loader.
     QImage picture(const QString& address) const { return _cache.value(address); }

@@ -238,7 +238,7 @@ void NewsfeedContent::addWebView()
 void NewsfeedContent::loadCurrentNewsfeedImage()
 {
     _imageWanted = true;
-    _assetloader.loadNewsfeedImageForShop(_tapped.image);
+    _assetloader.loadNewsfeedImageForShop(_tapped.image, static_cast<int>(std::ceil(appVO.stageWidth)));
 }
 
 void NewsfeedContent::onImageLoadEnded()

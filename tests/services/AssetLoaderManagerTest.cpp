@@ -56,11 +56,11 @@ TEST_F(AssetLoaderManagerTest, GoesOnAfterFailuresAndTriesThemAgainWhenAsked)
     EXPECT_THAT(heard, ElementsAre("error", "error", "complete"));
     EXPECT_THAT(appVO.pictureCache.keys(), ElementsAre("http://site/slow"));
 
-    loader.loadNewsfeedImageForShop("http://site/broken");
+    loader.loadNewsfeedImageForShop("http://site/broken", 480);
     EXPECT_EQ(http.openRequests(), 1);
 }
 
-TEST_F(AssetLoaderManagerTest, ShopPicturesAreDecodedAtTheCardsWidthAndANewsfeedPictureAsItIs)
+TEST_F(AssetLoaderManagerTest, ShopPicturesAreDecodedAtTheCardsWidthAndANewsfeedPictureToTwiceTheStagesWidth)
 {
     QImage large(4000, 6000, QImage::Format_RGB32);
     large.fill(Qt::blue);
@@ -68,12 +68,12 @@ TEST_F(AssetLoaderManagerTest, ShopPicturesAreDecodedAtTheCardsWidthAndANewsfeed
     http.answer("http://site/large", file);
     http.answer("http://site/card", file);
     loader.loadShopItems({product("http://site/large")}, 450);
-    loader.loadNewsfeedImageForShop("http://site/card");
+    loader.loadNewsfeedImageForShop("http://site/card", 480);
     scheduler.advance(1s);
 
     EXPECT_EQ(appVO.pictureCache.value("http://site/large").size(), QSize(450, 675));
     EXPECT_EQ(appVO.pictureCache.storedSize("http://site/large"), QSize(4000, 6000));
-    EXPECT_EQ(appVO.pictureCache.value("http://site/card").size(), QSize(4000, 6000));
+    EXPECT_EQ(appVO.pictureCache.value("http://site/card").size(), QSize(640, 960));
     EXPECT_TRUE(std::ranges::all_of(http.requests, &HttpRequest::isFile)) << "a picture may take longer than a reply";
 }
 

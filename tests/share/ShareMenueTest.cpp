@@ -103,6 +103,25 @@ TEST_F(Sharing, TheShopIsOfferedOnlyWithAProductThatFits)
     EXPECT_EQ(app.appVO().shopImage->image().size(), QSize(60, 40));
 }
 
+TEST_F(Sharing, ANewsfeedCreationTooLargeForTheCacheAtFullSizeCanBeOrdered)
+{
+    app.http.answer(IMAGE, jpegOf({3000, 4000}));
+    app.start();
+    app.appVO().pictureCache = PictureCache(16 << 20); // less than the creation's 46 MiB at full size
+    revealPage();
+    tapCreationInPage("3000,4000");
+    app.settle();
+    app.tapText(Config::TEXT_SHOP_BUTTON);
+    app.settle();
+
+    EXPECT_EQ(app.section(), Section::shop);
+    EXPECT_EQ(app.appVO().shopImageWidth, 3000);
+    ASSERT_TRUE(app.appVO().shopImage);
+    const double side = 2 * app.appVO().stageWidth;
+    EXPECT_EQ(app.appVO().shopImage->image().size(), QSize(3000, 4000).scaled(side, side, Qt::KeepAspectRatio));
+    EXPECT_THAT(app.texts().filter("Bag"), SizeIs(1));
+}
+
 TEST_F(Sharing, EachNetworkGetsItsTextAndEachResultItsDialog)
 {
     const struct {

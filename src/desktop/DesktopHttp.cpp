@@ -55,12 +55,16 @@ QNetworkReply* issue(QNetworkAccessManager& manager, const HttpRequest& request,
     return manager.post(target, request.body);
 }
 
-/// Within the host of the request, on the same scheme and port or up from http to https.
+/// Within the host of the request, on the same scheme and port, or up from http to https on the same port or on
+/// https's own.
 bool staysWithin(const QUrl& from, const QUrl& to)
 {
+    constexpr int httpPort = 80;
+    constexpr int httpsPort = 443;
     const bool sameHost = from.host().compare(to.host(), Qt::CaseInsensitive) == 0 && !to.host().isEmpty();
     const bool sameWay = from.scheme() == to.scheme() && from.port(0) == to.port(0);
-    const bool upgrade = from.scheme() == "http" && to.scheme() == "https";
+    const bool upgrade = from.scheme() == "http" && to.scheme() == "https" &&
+                         (to.port(httpsPort) == from.port(httpPort) || to.port(httpsPort) == httpsPort);
     return sameHost && (sameWay || upgrade);
 }
 

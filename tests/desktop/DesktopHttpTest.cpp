@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -50,6 +51,11 @@ struct Loopback : testing::Test {
     void onData(QTcpSocket& socket)
     {
         const QByteArray request = socket.peek(1000);
+        if (request.startsWith('\x16')) { // a TLS handshake, which this server cannot answer
+            ++handshakes;
+            socket.disconnectFromHost();
+            return;
+        }
         const qsizetype headEnd = request.indexOf("\r\n\r\n");
         const qsizetype length =
             QString(request.left(headEnd)).section("Content-Length: ", 1).section('\r', 0, 0).toInt();
@@ -93,6 +99,7 @@ struct Loopback : testing::Test {
     std::vector<std::string> received;
     std::vector<double> progress;
     int closed = 0;
+    qint64 handshakes = 0;
     QTcpServer server;
     DesktopHttp http{LIMITS};
     /// Only for what is about stalls, since a busy machine can stall any transfer for this long.
@@ -201,27 +208,29 @@ TEST_F(Loopback, ARedirectIsFollowedOnlyWithinTheHost)
     const auto redirect = [](const QString& status, const QString& target) {
         return ("HTTP/1.1 " + status + "\r\nLocation: " + target + "\r\nContent-Length: 0\r\n\r\n").toUtf8();
     };
+    const QString sitesOwnPort = url().replace("http://", "https://");
     const struct {
         const char* what;
         QString target;
-        Listener* listener;
+        std::function<qint64()> arrived;
         bool followed;
     } cases[]{
-        {"another host", otherHost.url("http"), &otherHost, false},
-        {"another port", sameHost.url("http"), &sameHost, false},
-        {"another host on https", otherHost.url("https"), &otherHost, false},
-        {"up to https", sameHost.url("https"), &sameHost, true},
+        {"another host", otherHost.url("http"), [&] { return otherHost.bytes; }, false},
+        {"another port", sameHost.url("http"), [&] { return sameHost.bytes; }, false},
+        {"another host on https", otherHost.url("https"), [&] { return otherHost.bytes; }, false},
+        {"up to https on another port", sameHost.url("https"), [&] { return sameHost.bytes; }, false},
+        {"up to https on the site's port", sitesOwnPort, [&] { return handshakes; }, true},
     };
-    for (const auto& [what, target, listener, followed] : cases) {
-        listener->bytes = 0;
+    for (const auto& [what, target, arrived, followed] : cases) {
+        const qint64 before = arrived();
         answer(redirect("307 Temporary Redirect", target), true);
         const HttpRequest record{.method = HttpRequest::Method::post, .url = url("/user"), .body = "email=a%40b.c"};
         const HttpReply reply = fetch(record, impatient);
         EXPECT_FALSE(reply.ok) << what;
         if (followed) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return listener->bytes > 0; }, PATIENCE_MS)) << what;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return arrived() > before; }, PATIENCE_MS)) << what;
         } else {
-            EXPECT_EQ(listener->bytes, 0) << what;
+            EXPECT_EQ(arrived(), before) << what;
         }
     }
 

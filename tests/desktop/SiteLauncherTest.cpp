@@ -224,8 +224,9 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("REPORT", copy.report);
         environment.insert("ZEPTA_ON_SITE_START", folder.filePath("on start"));
-        // Where the user's copies meet, which is this test's alone.
+        // Where the user's copies meet, and the data of a copy that is given no folder, which are this test's alone.
         environment.insert("XDG_RUNTIME_DIR", folder.path());
+        environment.insert("XDG_DATA_HOME", data.filePath("home data"));
         environment.insert(extra);
         copy.launcher.setProcessEnvironment(environment);
         if (errors < 0)
@@ -462,6 +463,23 @@ TEST_F(SiteLauncher, StartsTheAppAloneWhereNoSiteCanBeKept)
         EXPECT_EQ(copy.finish(), 0);
     }
     EXPECT_EQ(started(), "");
+}
+
+TEST_F(SiteLauncher, LeavesADataFolderThatIsNoneToTheAppToRefuse)
+{
+    // The app says what is wrong with these; the launcher makes nothing for them, such as a folder /site.
+    const QStringList cases[] = {
+        {"--data-dir", ""}, {"--data-dir="}, {"--data-dir", "/dev/null"}, {"--device", "ipad", "--data-dir"}};
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        auto& copy = start(arguments);
+        EXPECT_EQ(copy.awaitApp().given, arguments.join(' '));
+        EXPECT_EQ(copy.errors(), "");
+        copy.endApp(2);
+        EXPECT_EQ(copy.finish(), 2);
+    }
+    EXPECT_EQ(started(), "");
+    EXPECT_FALSE(QFileInfo::exists(data.filePath("home data"))) << "made the usual data folder";
 }
 
 TEST_F(SiteLauncher, TheSiteOutlivesTheTerminalOfTheCopyThatStartedIt)

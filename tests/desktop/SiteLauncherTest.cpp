@@ -22,6 +22,7 @@
 namespace zepta {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 // Like the app, it holds the site's lock shared while it runs, and the programs that it starts do not.
@@ -228,6 +229,8 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", folder.path());
         environment.insert("XDG_DATA_HOME", data.filePath("home data"));
         environment.insert(extra);
+        for (const QString& name : unset)
+            environment.remove(name);
         copy.launcher.setProcessEnvironment(environment);
         if (errors < 0)
             copy.launcher.setStandardErrorFile(copy.report + ".errors");
@@ -249,6 +252,8 @@ protected:
     const QString dataDir = data.filePath("the app");
     const quint16 port = freePort();
     const QString site = "http://127.0.0.1:" + QString::number(port);
+    /// The variables of the environment that the copies that start next go without.
+    QStringList unset;
     std::vector<std::unique_ptr<Copy>> copies;
 };
 
@@ -480,6 +485,29 @@ TEST_F(SiteLauncher, LeavesADataFolderThatIsNoneToTheAppToRefuse)
     }
     EXPECT_EQ(started(), "");
     EXPECT_FALSE(QFileInfo::exists(data.filePath("home data"))) << "made the usual data folder";
+}
+
+TEST_F(SiteLauncher, NeedsAHomeOnlyWhereItIsGivenNoDataFolder)
+{
+    unset = {"HOME", "XDG_DATA_HOME"};
+    auto& given = startWithData();
+    const auto app = given.awaitApp();
+    EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + dataDir) << given.errors();
+    EXPECT_EQ(app.found, "answered");
+    given.endApp(0);
+    EXPECT_EQ(given.finish(), 0);
+
+    // The app would keep its pictures at the root of the file system, however its other data is told.
+    for (const QStringList& without : {QStringList{"HOME", "XDG_DATA_HOME"}, QStringList{"HOME"}}) {
+        SCOPED_TRACE(without.join(", ").toStdString());
+        unset = without;
+        auto& none = start({});
+        EXPECT_EQ(none.awaitApp().pid, 0) << "the app started";
+        EXPECT_EQ(none.finish(), 2);
+        EXPECT_THAT(none.errors(), AllOf(HasSubstr("HOME"), HasSubstr("--data-dir")));
+        EXPECT_EQ(QByteArray::fromStdString(none.errors()).count('\n'), 1) << none.errors();
+    }
+    EXPECT_FALSE(QFileInfo::exists(data.filePath("home data")));
 }
 
 TEST_F(SiteLauncher, TheSiteOutlivesTheTerminalOfTheCopyThatStartedIt)

@@ -243,7 +243,7 @@ protected:
         return copy;
     }
 
-    Copy& startWithData() { return start({"--data-dir", dataDir}); }
+    Copy& startWithData(const QProcessEnvironment& extra = {}) { return start({"--data-dir", dataDir}, extra); }
 
     QString started() const { return read(folder.filePath("started")).trimmed(); }
 
@@ -485,6 +485,22 @@ TEST_F(SiteLauncher, LeavesADataFolderThatIsNoneToTheAppToRefuse)
     }
     EXPECT_EQ(started(), "");
     EXPECT_FALSE(QFileInfo::exists(data.filePath("home data"))) << "made the usual data folder";
+}
+
+TEST_F(SiteLauncher, RefusesAPortThatIsNoneBeforeItMakesAnything)
+{
+    // The last wraps round to port 1 in the shell's arithmetic.
+    for (const std::string port : {"abc", "99999", "-1", "0", "18446744073709551617"}) {
+        SCOPED_TRACE(port);
+        QProcessEnvironment environment;
+        environment.insert("ZEPTA_SITE_PORT", QString::fromStdString(port));
+        auto& copy = startWithData(environment);
+        EXPECT_EQ(copy.awaitApp().pid, 0) << "the app started";
+        EXPECT_EQ(copy.finish(), 2);
+        EXPECT_THAT(copy.errors(), AllOf(HasSubstr("ZEPTA_SITE_PORT"), HasSubstr("'" + port + "'")));
+        EXPECT_EQ(QByteArray::fromStdString(copy.errors()).count('\n'), 1) << copy.errors();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dataDir));
 }
 
 TEST_F(SiteLauncher, NeedsAHomeOnlyWhereItIsGivenNoDataFolder)

@@ -16,7 +16,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace zepta {
@@ -24,6 +26,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 // Like the app, it holds the site's lock shared while it runs, and the programs that it starts do not.
 const char* const STAND_IN = R"sh(#!/usr/bin/env bash
@@ -524,6 +527,38 @@ TEST_F(SiteLauncher, NeedsAHomeOnlyWhereItIsGivenNoDataFolder)
         EXPECT_EQ(QByteArray::fromStdString(none.errors()).count('\n'), 1) << none.errors();
     }
     EXPECT_FALSE(QFileInfo::exists(data.filePath("home data")));
+}
+
+TEST_F(SiteLauncher, TellsASiteThatFailsOnItsDataFromAPortThatItCannotHave)
+{
+    QDir().mkpath(dataDir + "/site");
+    QFile database(dataDir + "/site/site.db");
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    database.write(QByteArray(4096, 'x'));
+    database.close();
+    auto& broken = startWithData();
+    const auto app = broken.awaitApp();
+    EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + dataDir);
+    EXPECT_EQ(app.found, "silent");
+    const QString log = dataDir + "/site/site.log";
+    const std::string why = QString(read(log)).trimmed().section('\n', -1).section("zepta-site: ", 1).toStdString();
+    ASSERT_NE(why, "");
+    EXPECT_THAT(broken.errors(),
+                AllOf(HasSubstr(why), HasSubstr(log.toStdString()), Not(HasSubstr("ZEPTA_SITE_PORT"))));
+    EXPECT_EQ(QByteArray::fromStdString(broken.errors()).count('\n'), 1) << broken.errors();
+
+    // Bound and not listened on, the port is taken, and yet nothing answers there.
+    const int taken = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(taken, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    auto& held = start({"--data-dir", data.filePath("other data")});
+    EXPECT_EQ(held.awaitApp().found, "silent");
+    EXPECT_THAT(held.errors(), HasSubstr("ZEPTA_SITE_PORT=N picks another port"));
+    EXPECT_EQ(QByteArray::fromStdString(held.errors()).count('\n'), 1) << held.errors();
+    close(taken);
 }
 
 TEST_F(SiteLauncher, TheSiteOutlivesTheTerminalOfTheCopyThatStartedIt)

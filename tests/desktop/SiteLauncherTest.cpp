@@ -187,6 +187,19 @@ struct Copy {
 
     /// What the launcher wrote on its standard error, even while it runs.
     std::string errors() const { return read(report + ".errors").toStdString(); }
+
+    /// Whether the launcher says that within the patience.
+    bool says(const std::string& text)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (errors().find(text) == std::string::npos) {
+            if (clock.elapsed() > PATIENCE_MS)
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
 };
 
 class SiteLauncher : public testing::Test {
@@ -411,16 +424,20 @@ TEST_F(SiteLauncher, WaitsForItsOwnSiteHoweverSlowlyItAnswers)
 
         kill(sites[0], SIGSTOP); // as on a machine so loaded that it answers after seconds
         auto& second = start({"--data-dir", dataDir}, environment);
-        QThread::sleep(3);
+        EXPECT_TRUE(second.says("slow to answer"));
+        // A copy that comes meanwhile waits for the second, and says so too.
+        auto& third = start({"--data-dir", dataDir}, environment);
+        EXPECT_TRUE(third.says("another copy"));
         kill(sites[0], SIGCONT);
-        const auto app = second.awaitApp();
-        EXPECT_EQ(app.given, firstApp.given) << second.errors();
-        EXPECT_EQ(app.found, "answered");
-        EXPECT_THAT(second.errors(), HasSubstr("slow to answer"));
+        for (Copy* copy : {&second, &third}) {
+            const auto app = copy->awaitApp();
+            EXPECT_EQ(app.given, firstApp.given) << copy->errors();
+            EXPECT_EQ(app.found, "answered");
+        }
         EXPECT_EQ(sitesOver(dataDir + "/site"), sites) << "a second site over the same data";
 
-        first.endApp(0);
-        second.endApp(0);
+        for (Copy* copy : {&first, &second, &third})
+            copy->endApp(0);
         EXPECT_TRUE(ends(site));
     }
 }

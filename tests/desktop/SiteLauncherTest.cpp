@@ -16,13 +16,17 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace zepta {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 // Like the app, it holds the site's lock shared while it runs, and the programs that it starts do not.
 const char* const STAND_IN = R"sh(#!/usr/bin/env bash
@@ -183,6 +187,19 @@ struct Copy {
 
     /// What the launcher wrote on its standard error, even while it runs.
     std::string errors() const { return read(report + ".errors").toStdString(); }
+
+    /// Whether the launcher says that within the patience.
+    bool says(const std::string& text)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (errors().find(text) == std::string::npos) {
+            if (clock.elapsed() > PATIENCE_MS)
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
 };
 
 class SiteLauncher : public testing::Test {
@@ -224,9 +241,12 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("REPORT", copy.report);
         environment.insert("ZEPTA_ON_SITE_START", folder.filePath("on start"));
-        // Where the user's copies meet, which is this test's alone.
+        // Where the user's copies meet, and the data of a copy that is given no folder, which are this test's alone.
         environment.insert("XDG_RUNTIME_DIR", folder.path());
+        environment.insert("XDG_DATA_HOME", data.filePath("home data"));
         environment.insert(extra);
+        for (const QString& name : unset)
+            environment.remove(name);
         copy.launcher.setProcessEnvironment(environment);
         if (errors < 0)
             copy.launcher.setStandardErrorFile(copy.report + ".errors");
@@ -239,7 +259,7 @@ protected:
         return copy;
     }
 
-    Copy& startWithData() { return start({"--data-dir", dataDir}); }
+    Copy& startWithData(const QProcessEnvironment& extra = {}) { return start({"--data-dir", dataDir}, extra); }
 
     QString started() const { return read(folder.filePath("started")).trimmed(); }
 
@@ -248,6 +268,8 @@ protected:
     const QString dataDir = data.filePath("the app");
     const quint16 port = freePort();
     const QString site = "http://127.0.0.1:" + QString::number(port);
+    /// The variables of the environment that the copies that start next go without.
+    QStringList unset;
     std::vector<std::unique_ptr<Copy>> copies;
 };
 
@@ -402,16 +424,20 @@ TEST_F(SiteLauncher, WaitsForItsOwnSiteHoweverSlowlyItAnswers)
 
         kill(sites[0], SIGSTOP); // as on a machine so loaded that it answers after seconds
         auto& second = start({"--data-dir", dataDir}, environment);
-        QThread::sleep(3);
+        EXPECT_TRUE(second.says("slow to answer"));
+        // A copy that comes meanwhile waits for the second, and says so too.
+        auto& third = start({"--data-dir", dataDir}, environment);
+        EXPECT_TRUE(third.says("another copy"));
         kill(sites[0], SIGCONT);
-        const auto app = second.awaitApp();
-        EXPECT_EQ(app.given, firstApp.given) << second.errors();
-        EXPECT_EQ(app.found, "answered");
-        EXPECT_THAT(second.errors(), HasSubstr("slow to answer"));
+        for (Copy* copy : {&second, &third}) {
+            const auto app = copy->awaitApp();
+            EXPECT_EQ(app.given, firstApp.given) << copy->errors();
+            EXPECT_EQ(app.found, "answered");
+        }
         EXPECT_EQ(sitesOver(dataDir + "/site"), sites) << "a second site over the same data";
 
-        first.endApp(0);
-        second.endApp(0);
+        for (Copy* copy : {&first, &second, &third})
+            copy->endApp(0);
         EXPECT_TRUE(ends(site));
     }
 }
@@ -462,6 +488,94 @@ TEST_F(SiteLauncher, StartsTheAppAloneWhereNoSiteCanBeKept)
         EXPECT_EQ(copy.finish(), 0);
     }
     EXPECT_EQ(started(), "");
+}
+
+TEST_F(SiteLauncher, LeavesADataFolderThatIsNoneToTheAppToRefuse)
+{
+    // The app says what is wrong with these; the launcher makes nothing for them, such as a folder /site.
+    const QStringList cases[] = {
+        {"--data-dir", ""}, {"--data-dir="}, {"--data-dir", "/dev/null"}, {"--device", "ipad", "--data-dir"}};
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        auto& copy = start(arguments);
+        EXPECT_EQ(copy.awaitApp().given, arguments.join(' '));
+        EXPECT_EQ(copy.errors(), "");
+        copy.endApp(2);
+        EXPECT_EQ(copy.finish(), 2);
+    }
+    EXPECT_EQ(started(), "");
+    EXPECT_FALSE(QFileInfo::exists(data.filePath("home data"))) << "made the usual data folder";
+}
+
+TEST_F(SiteLauncher, RefusesAPortThatIsNoneBeforeItMakesAnything)
+{
+    // The last wraps round to port 1 in the shell's arithmetic.
+    for (const std::string port : {"abc", "99999", "-1", "0", "18446744073709551617"}) {
+        SCOPED_TRACE(port);
+        QProcessEnvironment environment;
+        environment.insert("ZEPTA_SITE_PORT", QString::fromStdString(port));
+        auto& copy = startWithData(environment);
+        EXPECT_EQ(copy.awaitApp().pid, 0) << "the app started";
+        EXPECT_EQ(copy.finish(), 2);
+        EXPECT_THAT(copy.errors(), AllOf(HasSubstr("ZEPTA_SITE_PORT"), HasSubstr("'" + port + "'")));
+        EXPECT_EQ(QByteArray::fromStdString(copy.errors()).count('\n'), 1) << copy.errors();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dataDir));
+}
+
+TEST_F(SiteLauncher, NeedsAHomeOnlyWhereItIsGivenNoDataFolder)
+{
+    unset = {"HOME", "XDG_DATA_HOME"};
+    auto& given = startWithData();
+    const auto app = given.awaitApp();
+    EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + dataDir) << given.errors();
+    EXPECT_EQ(app.found, "answered");
+    given.endApp(0);
+    EXPECT_EQ(given.finish(), 0);
+
+    // The app would keep its pictures at the root of the file system, however its other data is told.
+    for (const QStringList& without : {QStringList{"HOME", "XDG_DATA_HOME"}, QStringList{"HOME"}}) {
+        SCOPED_TRACE(without.join(", ").toStdString());
+        unset = without;
+        auto& none = start({});
+        EXPECT_EQ(none.awaitApp().pid, 0) << "the app started";
+        EXPECT_EQ(none.finish(), 2);
+        EXPECT_THAT(none.errors(), AllOf(HasSubstr("HOME"), HasSubstr("--data-dir")));
+        EXPECT_EQ(QByteArray::fromStdString(none.errors()).count('\n'), 1) << none.errors();
+    }
+    EXPECT_FALSE(QFileInfo::exists(data.filePath("home data")));
+}
+
+TEST_F(SiteLauncher, TellsASiteThatFailsOnItsDataFromAPortThatItCannotHave)
+{
+    QDir().mkpath(dataDir + "/site");
+    QFile database(dataDir + "/site/site.db");
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    database.write(QByteArray(4096, 'x'));
+    database.close();
+    auto& broken = startWithData();
+    const auto app = broken.awaitApp();
+    EXPECT_EQ(app.given, "--site-url " + site + " --data-dir " + dataDir);
+    EXPECT_EQ(app.found, "silent");
+    const QString log = dataDir + "/site/site.log";
+    const std::string why = QString(read(log)).trimmed().section('\n', -1).section("zepta-site: ", 1).toStdString();
+    ASSERT_NE(why, "");
+    EXPECT_THAT(broken.errors(),
+                AllOf(HasSubstr(why), HasSubstr(log.toStdString()), Not(HasSubstr("ZEPTA_SITE_PORT"))));
+    EXPECT_EQ(QByteArray::fromStdString(broken.errors()).count('\n'), 1) << broken.errors();
+
+    // Bound and not listened on, the port is taken, and yet nothing answers there.
+    const int taken = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(taken, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    auto& held = start({"--data-dir", data.filePath("other data")});
+    EXPECT_EQ(held.awaitApp().found, "silent");
+    EXPECT_THAT(held.errors(), HasSubstr("ZEPTA_SITE_PORT=N picks another port"));
+    EXPECT_EQ(QByteArray::fromStdString(held.errors()).count('\n'), 1) << held.errors();
+    close(taken);
 }
 
 TEST_F(SiteLauncher, TheSiteOutlivesTheTerminalOfTheCopyThatStartedIt)

@@ -69,13 +69,25 @@ int renameAsNew(const char* from, const char* to)
 {
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
         return 0;
+    // NFS and FUSE, among others, cannot rename so (EINVAL), nor can an old kernel (ENOSYS).
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
-    // NFS, among others, cannot rename so; a second name is as exclusive there.
-    if (link(from, to) != 0)
+    // A second name is as exclusive.
+    if (link(from, to) == 0) {
+        unlink(from);
+        return 0;
+    }
+    // FAT and exFAT have none (EPERM, or ENOSYS through the FUSE of an old kernel), nor have many shares (EOPNOTSUPP).
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP)
         return -1;
-    unlink(from);
-    return 0;
+    // There the name can only be looked at before the rename, and two writers that take it at the same moment can still
+    // meet.
+    struct stat taken {};
+    if (lstat(to, &taken) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return errno == ENOENT ? rename(from, to) : -1;
 }
 
 /// A rename lasts only once the folder that holds the new name is on the disk too.
@@ -149,7 +161,13 @@ bool PendingFile::write(const QByteArray& bytes)
 
 bool PendingFile::setPermissions(mode_t mode)
 {
-    return _file && (fchmod(_file.get(), mode) == 0 || fail("setting the permissions"));
+    if (!_file)
+        return false;
+    if (fchmod(_file.get(), mode) == 0)
+        return true;
+    // The file is the writer's own and new, so a refusal can only mean that the file system keeps no modes, as FAT,
+    // exFAT and many shares keep none; the file then has what the file system gives every file.
+    return errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || fail("setting the permissions");
 }
 
 PendingFile::Commit PendingFile::commit(const QString& target, bool replace)

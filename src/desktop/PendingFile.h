@@ -30,7 +30,7 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     bool write(const QByteArray& bytes);
-    /// Gives the file these permissions, whatever the umask.
+    /// Gives the file these permissions, whatever the umask, where the file system keeps them.
     bool setPermissions(mode_t mode);
 
     enum class Commit { done, nameTaken, failed };

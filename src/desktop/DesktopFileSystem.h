@@ -25,9 +25,12 @@ public:
     std::optional<QByteArray> read(const QString& path) override;
     /// What goes into the private storage is for its owner alone.
     /// A write replaces the file whole or not at all, even when the program is killed in the middle of it. A file that
-    /// is rewritten keeps its permissions, and a link its place: the file that it names is written. What may not be
-    /// written, the system refuses as it would to its owner. A failed write says in the log which step failed and why.
+    /// is rewritten keeps its permissions where the file system keeps them, and a link its place: the file that it
+    /// names is written. What may not be written, the system refuses as it would to its owner. A failed write says in
+    /// the log which step failed and why.
     bool write(const QString& path, const QByteArray& bytes) override;
+    /// Where the file system can neither rename as new nor give a second name, it looks that the name is free before
+    /// the rename, and a writer that takes the same name at the same moment can still lose its file.
     NewFile writeNew(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
     std::vector<FileEntry> list(const QString& folder) override;

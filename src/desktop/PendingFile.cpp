@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -30,6 +32,23 @@ QString thisHost()
 QString pendingName(qint64 process, int write)
 {
     return QString(".zepta-%1-%2-%3.tmp").arg(thisHost()).arg(process).arg(write);
+}
+
+/// Such a name, with the host and the process of its writer.
+QRegularExpressionMatch matchPendingName(const QString& fileName)
+{
+    static const QRegularExpression pending(R"(^\.zepta-(.+)-([1-9][0-9]{0,9})-[1-9][0-9]{0,9}\.tmp$)");
+    return pending.match(fileName);
+}
+
+/// Whether the process that a pending file of this machine is named after has ended.
+bool writerHasEnded(const QString& path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    bool isNumber = false;
+    const qint64 process = matchPendingName(fileName).captured(2).toLongLong(&isNumber);
+    return PendingFile::isPendingName(fileName) && isNumber && process <= INT_MAX && process != getpid() &&
+           kill(pid_t(process), 0) != 0 && errno == ESRCH;
 }
 
 template <typename Call>
@@ -69,13 +88,25 @@ int renameAsNew(const char* from, const char* to)
 {
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
         return 0;
+    // NFS and FUSE, among others, cannot rename so (EINVAL), nor can an old kernel (ENOSYS).
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
-    // NFS, among others, cannot rename so; a second name is as exclusive there.
-    if (link(from, to) != 0)
+    // A second name is as exclusive.
+    if (link(from, to) == 0) {
+        unlink(from);
+        return 0;
+    }
+    // FAT and exFAT have none (EPERM, or ENOSYS through the FUSE of an old kernel), nor have many shares (EOPNOTSUPP).
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP)
         return -1;
-    unlink(from);
-    return 0;
+    // There the name can only be looked at before the rename, and two writers that take it at the same moment can still
+    // meet.
+    struct stat taken {};
+    if (lstat(to, &taken) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return errno == ENOENT ? rename(from, to) : -1;
 }
 
 /// A rename lasts only once the folder that holds the new name is on the disk too.
@@ -107,7 +138,7 @@ PendingFile::PendingFile(const QString& folder, mode_t mode)
             fail("creating a temporary file");
             return;
         }
-        // Where a file system has no locks, nobody can take the file for a leftover either.
+        // Where a file system has no locks, a start takes the file for a leftover only once this process has ended.
         const bool locked = retried([&] { return flock(file.get(), LOCK_EX | LOCK_NB); }) == 0;
         if ((locked || errno != EWOULDBLOCK) && stillNames(_path, file))
             _file = std::move(file);
@@ -149,7 +180,13 @@ bool PendingFile::write(const QByteArray& bytes)
 
 bool PendingFile::setPermissions(mode_t mode)
 {
-    return _file && (fchmod(_file.get(), mode) == 0 || fail("setting the permissions"));
+    if (!_file)
+        return false;
+    if (fchmod(_file.get(), mode) == 0)
+        return true;
+    // The file is the writer's own and new, so a refusal can only mean that the file system keeps no modes, as FAT,
+    // exFAT and many shares keep none; the file then has what the file system gives every file.
+    return errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || fail("setting the permissions");
 }
 
 PendingFile::Commit PendingFile::commit(const QString& target, bool replace)
@@ -174,15 +211,19 @@ PendingFile::Commit PendingFile::commit(const QString& target, bool replace)
 
 bool PendingFile::isPendingName(const QString& fileName)
 {
-    static const QRegularExpression pending(R"(^\.zepta-(.+)-[1-9][0-9]{0,9}-[1-9][0-9]{0,9}\.tmp$)");
-    const QRegularExpressionMatch match = pending.match(fileName);
+    const QRegularExpressionMatch match = matchPendingName(fileName);
     return match.hasMatch() && match.captured(1) == thisHost();
 }
 
 void removeIfNobodyHolds(const QString& path)
 {
     const FileHandle file = openToLock(path, O_NONBLOCK);
-    if (file && flock(file.get(), LOCK_EX | LOCK_NB) == 0 && stillNames(path, file))
+    if (!file)
+        return;
+    const bool locked = flock(file.get(), LOCK_EX | LOCK_NB) == 0;
+    // Without locks, as on NFS without its lock daemon, only the end of its writer tells a write that was cut short,
+    // and nothing tells the end of a purchase.
+    if ((locked || (errno != EWOULDBLOCK && writerHasEnded(path))) && stillNames(path, file))
         unlink(nameOnDisk(path).constData());
 }
 

@@ -30,7 +30,7 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     bool write(const QByteArray& bytes);
-    /// Gives the file these permissions, whatever the umask.
+    /// Gives the file these permissions, whatever the umask, where the file system keeps them.
     bool setPermissions(mode_t mode);
 
     enum class Commit { done, nameTaken, failed };
@@ -57,7 +57,8 @@ private:
 };
 
 /// Removes `path` if nobody holds a lock on it: a temporary file whose write ended without a rename, or an order's
-/// snapshot whose purchase has ended.
+/// snapshot whose purchase has ended. Where the file system has no locks, a temporary file goes once the process that
+/// wrote it on this machine has ended, and a snapshot stays.
 void removeIfNobodyHolds(const QString& path);
 
 } // namespace zepta

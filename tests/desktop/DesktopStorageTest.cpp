@@ -1,5 +1,6 @@
 #include "desktop/DesktopFileSystem.h"
 #include "desktop/SecureStores.h"
+#include "support/FailingCalls.h"
 #include "support/Printers.h"
 
 #include <QDir>
@@ -197,6 +198,110 @@ TEST_F(Storage, ARewrittenFileKeepsItsModeAndWhatItsOwnerMadeReadOnlyStaysSo)
     EXPECT_EQ(modeOf(files.inDocuments("new.txt")), 0666 & ~umask);
     EXPECT_EQ(modeOf(files.inStorage("new.json")), 0600);
     EXPECT_EQ(files.read(store), "new");
+}
+
+/// A file system, and what it answers to the calls of a write that it lacks.
+struct Lacking {
+    const char* fileSystem;
+    std::vector<FailingCall> answers;
+};
+
+const Lacking FILE_SYSTEMS[] = {
+    // FUSE cannot rename as new, and FAT and exFAT have no second names.
+    {"exFAT through FUSE", {{SYS_renameat2, EINVAL}, {SYS_link, EPERM}, {SYS_linkat, EPERM}}},
+    {"FAT through FUSE", {{SYS_renameat2, EINVAL}, {SYS_link, EPERM}, {SYS_linkat, EPERM}, {SYS_fchmod, ENOSYS}}},
+    {"FUSE of an older kernel", {{SYS_renameat2, EINVAL}, {SYS_link, ENOSYS}, {SYS_linkat, ENOSYS}}},
+    // Files that seem to be somebody else's, with the modes of the whole share.
+    {"a share without links, modes or locks",
+     {{SYS_renameat2, EINVAL},
+      {SYS_link, EOPNOTSUPP},
+      {SYS_linkat, EOPNOTSUPP},
+      {SYS_fchmod, EPERM},
+      {SYS_flock, ENOLCK}}},
+    {"NFS without a lock daemon", {{SYS_renameat2, EINVAL}, {SYS_flock, ENOLCK}}},
+    {"a kernel without renameat2", {{SYS_renameat2, ENOSYS}}},
+};
+
+TEST_F(Storage, AFileSystemThatLacksCallsStillSavesNewFilesUnderFreeNamesAlone)
+{
+    for (const auto& [fileSystem, answers] : FILE_SYSTEMS) {
+        SCOPED_TRACE(fileSystem);
+        DesktopFileSystem files(folder.filePath(fileSystem));
+        // The creations on a stick, say, that the data folder links to.
+        const QString stick = folder.filePath(fileSystem + QString(" stick"));
+        ASSERT_TRUE(QDir().mkpath(stick + "/DCIM") && QDir().mkpath(files.inDocuments("")));
+        ASSERT_TRUE(QFile::link(stick + "/DCIM", files.inDocuments("DCIM")));
+        const QString creations = files.inDocuments("DCIM/Zepta");
+        const QString creation = creations + "/2024-03-02_09-05-03_zack.jpg";
+        const QString taken = creations + "/2024-03-02_09-05-04_zack.jpg";
+        const QString nowhere = creations + "/2024-03-02_09-05-05_zack.jpg";
+        const QString snapshot = creations + "/zepta_purchase_2024-03-02_09-05-03.jpg";
+        const QString store = FileStore::path(files);
+        ASSERT_TRUE(files.write(taken, "theirs"));
+        ASSERT_TRUE(QFile::link(creations + "/gone.jpg", nowhere));
+        ASSERT_TRUE(files.write(store, "old"));
+
+        QString log;
+        withFailingCalls(answers, [&] {
+            SCOPED_TRACE(fileSystem);
+            log = logOf([&] {
+                EXPECT_EQ(files.writeNew(creation, "pixels"), NewFile::written);
+                EXPECT_EQ(files.writeNew(taken, "mine"), NewFile::nameTaken);
+                EXPECT_EQ(files.writeNew(nowhere, "mine"), NewFile::nameTaken);
+                EXPECT_EQ(files.writeNew(snapshot, "product"), NewFile::written);
+                EXPECT_TRUE(files.write(store, "new"));
+                // Another copy of the app takes the name, or leaves a link there, while this one writes.
+                for (const QString& name : {taken, nowhere}) {
+                    PendingFile late(creations, 0644);
+                    EXPECT_TRUE(late.write("late"));
+                    EXPECT_EQ(late.commit(name, false), PendingFile::Commit::nameTaken);
+                }
+            });
+        });
+        EXPECT_EQ(log, "");
+        EXPECT_EQ(files.read(creation), "pixels");
+        EXPECT_EQ(files.read(taken), "theirs");
+        EXPECT_TRUE(QFileInfo(nowhere).isSymLink());
+        EXPECT_EQ(files.read(snapshot), "product");
+        EXPECT_EQ(files.read(store), "new");
+        EXPECT_THAT(QDir(stick + "/DCIM/Zepta").entryList(QDir::Files | QDir::Hidden | QDir::System),
+                    testing::UnorderedElementsAre(QFileInfo(creation).fileName(), QFileInfo(taken).fileName(),
+                                                  QFileInfo(nowhere).fileName(), QFileInfo(snapshot).fileName()));
+        EXPECT_THAT(QDir(files.inStorage("")).entryList(QDir::Files | QDir::Hidden),
+                    testing::ElementsAre("store.json"));
+    }
+}
+
+TEST_F(Storage, AFileSystemThatLacksCallsStillFailsAWriteOnARealFault)
+{
+    const QString creation = files.inDocuments("DCIM/Zepta/2024-03-02_09-05-03_zack.jpg");
+    const QString store = FileStore::path(files);
+    ASSERT_TRUE(files.write(store, "old"));
+    const struct {
+        std::vector<FailingCall> answers;
+        const char* failure;
+    } faults[] = {
+        {{{SYS_renameat2, EIO}}, "renaming it into place failed: Input/output error"},
+        {{{SYS_renameat2, EINVAL}, {SYS_link, EIO}}, "renaming it into place failed: Input/output error"},
+        // This program's rename, for the test above, renames with renameat.
+        {{{SYS_renameat2, EINVAL}, {SYS_link, EPERM}, {SYS_renameat, ENOSPC}},
+         "renaming it into place failed: No space left on device"},
+        {{{SYS_renameat2, EINVAL}, {SYS_link, EPERM}, {SYS_renameat, EACCES}},
+         "renaming it into place failed: Permission denied"},
+    };
+    for (const auto& [answers, failure] : faults) {
+        SCOPED_TRACE(failure);
+        QString log;
+        withFailingCalls(answers,
+                         [&] { log = logOf([&] { EXPECT_EQ(files.writeNew(creation, "pixels"), NewFile::failed); }); });
+        EXPECT_EQ(log, "zepta: " + creation + " was not written: " + failure + "\n");
+        EXPECT_THAT(QDir(QFileInfo(creation).path()).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
+    }
+
+    QString log;
+    withFailingCalls({{SYS_fchmod, EIO}}, [&] { log = logOf([&] { EXPECT_FALSE(files.write(store, "new")); }); });
+    EXPECT_EQ(log, "zepta: " + store + " was not written: setting the permissions failed: Input/output error\n");
+    EXPECT_EQ(files.read(store), "old");
 }
 
 TEST_F(Storage, WithoutAKeyringTheStoreIsAFileForItsOwnerAlone)

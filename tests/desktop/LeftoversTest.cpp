@@ -1,12 +1,16 @@
 #include "desktop/Leftovers.h"
 #include "desktop/Attachments.h"
 #include "desktop/DesktopFileSystem.h"
+#include "support/FailingCalls.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace zepta {
 namespace {
@@ -124,6 +128,32 @@ TEST_F(Leftovers, AreTheSnapshotsOfOrdersThatNoCopyOfTheAppHoldsAnyMore)
     buying.reset();
     removeLeftovers(files);
     EXPECT_FALSE(has(held));
+}
+
+TEST_F(Leftovers, WhereTheFileSystemHasNoLocksAreTheTemporaryFilesOfWritersThatHaveEnded)
+{
+    QProcess running;
+    running.start("sleep", {"60"});
+    ASSERT_TRUE(running.waitForStarted());
+    const qint64 ended = endedProcess();
+    ASSERT_NE(ended, 0);
+    const std::pair<QString, bool> planted[] = {
+        {"DCIM/Zepta/" + pendingName(ended), true},
+        {"private/" + pendingName(ended), true},
+        {"DCIM/Zepta/" + pendingName(running.processId()), false},
+        {"DCIM/Zepta/" + pendingName(getpid()), false},
+        {"DCIM/Zepta/" + pendingName(ended, "elsewhere"), false},
+        // Nothing tells whether its purchase has ended.
+        {"DCIM/Zepta/zepta_purchase_2024-03-02_09-05-03.jpg", false},
+    };
+    for (const auto& [path, goes] : planted)
+        plant(path);
+
+    withFailingCalls({{SYS_flock, ENOLCK}}, [&] { removeLeftovers(files); });
+    for (const auto& [path, goes] : planted)
+        EXPECT_EQ(has(path), !goes) << path.toStdString();
+    running.kill();
+    running.waitForFinished();
 }
 
 TEST_F(Leftovers, OfAWriteAreNeverTheFileThatItReplaces)

@@ -87,6 +87,14 @@ QByteArray SiteProcess::multipartBody(const Parts& parts, const QByteArray& end)
     return body + "--BOUNDARY" + end;
 }
 
+QByteArray SiteProcess::uploadRequest(const QByteArray& file)
+{
+    const QByteArray body = multipartBody({{"effect_id", "space"}, {"Filedata", file}});
+    return "POST /app/php/send_file_drupal.php HTTP/1.1\r\nHost: zepta.example\r\nConnection: close\r\n"
+           "Content-Type: " +
+           MULTIPART.toLatin1() + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 QString SiteProcess::program()
 {
     return ZEPTA_SITE_PROGRAM;

@@ -26,6 +26,8 @@ public:
     inline static const QString MULTIPART = "multipart/form-data; boundary=BOUNDARY";
     /// The parts by name and content, delimited by BOUNDARY, with `end` after the last delimiter.
     static QByteArray multipartBody(const Parts& parts, const QByteArray& end = "--\r\n");
+    /// An upload of `file`, head and body, that asks for the connection to be closed after the reply.
+    static QByteArray uploadRequest(const QByteArray& file);
 
     struct Response {
         /// 0 when the site did not answer.

@@ -193,15 +193,6 @@ QByteArray getRequest(const QString& path)
     return "GET " + path.toUtf8() + " HTTP/1.1\r\nHost: zepta.example\r\nConnection: close\r\n\r\n";
 }
 
-/// An upload of `file` as a client sends it, head and body at once.
-QByteArray uploadRequest(const QByteArray& file)
-{
-    const QByteArray body = SiteProcess::multipartBody({{"effect_id", "space"}, {"Filedata", file}});
-    return "POST " + UPLOAD.toUtf8() +
-           " HTTP/1.1\r\nHost: zepta.example\r\nConnection: close\r\nContent-Type: " + MULTIPART.toUtf8() +
-           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-}
-
 struct Answer {
     int status = 0; ///< 0 when none came.
     double ms = 0;
@@ -228,8 +219,8 @@ void siteUnderWaitingUploads(benchmark::State& state)
 {
     constexpr int CLIENTS = 100;
     const bool proxied = state.range(0) == 1;
-    const QByteArray forged = uploadRequest(progressiveDcOnlyJpeg({7600, 7600}));
-    const QByteArray photo = uploadRequest(encodeJpeg(grainyPhoto({4000, 6000}), 90));
+    const QByteArray forged = SiteProcess::uploadRequest(progressiveDcOnlyJpeg({7600, 7600}));
+    const QByteArray photo = SiteProcess::uploadRequest(encodeJpeg(grainyPhoto({4000, 6000}), 90));
     for ([[maybe_unused]] auto _ : state) {
         const SiteProcess site;
         const std::unique_ptr<NginxProxy> proxy = proxied ? std::make_unique<NginxProxy>(site) : nullptr;

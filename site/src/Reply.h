@@ -23,6 +23,7 @@ enum class Status {
     tooLarge = 413,
     serverError = 500,
     unavailable = 503,
+    insufficientStorage = 507,
 };
 
 struct Reply {

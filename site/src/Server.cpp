@@ -174,6 +174,10 @@ Reply answer(const std::function<Reply()>& work)
 {
     try {
         return work();
+    } catch (const NoRoom& failure) {
+        qWarning("zepta-site: %s", failure.what());
+        return Reply::refusal(Status::insufficientStorage,
+                              "The site has no room for this now. Please try again later.");
     } catch (const std::exception& failure) {
         qWarning("zepta-site: %s", failure.what());
         return Reply::refusal(Status::serverError, "The site has a problem of its own. Please try again later.");
@@ -209,6 +213,8 @@ httplib::Server::HandlerWithContentReader partsRoute(ErrorForm form, QString fol
             // what it cannot yet tell from a part.
             const_cast<httplib::Request&>(in).headers.erase("Content-Type");
             const bool whole = read([&](const char* data, size_t size) { return parts.append(data, size); });
+            // A body that the disk could not keep is the site's trouble, not the client's.
+            parts.checkKept();
             const auto fields = whole ? parts.fields() : std::nullopt;
             if (!fields)
                 return Reply::refusal(Status::badRequest, unreadable());

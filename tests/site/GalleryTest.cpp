@@ -2,6 +2,8 @@
 #include "platform/media/JpegSegments.h"
 #include "support/ForgedJpeg.h"
 
+#include <QRandomGenerator>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <future>
@@ -295,6 +297,29 @@ TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)
 
     EXPECT_EQ(site.upload(plainJpeg())["errorcode"], "db_error");
     EXPECT_THAT(storedPictures(), IsEmpty());
+}
+
+TEST_F(SiteGallery, AnUploadThatTheDiskHasNoRoomForIsTheSitesOwnTroubleAndLeavesNothingBehind)
+{
+    if (!SiteProcess::canHaveOwnDisk())
+        GTEST_SKIP() << "this system lets no user give the site a disk of its own";
+    const SiteProcess cramped({}, 1 << 20);
+    QImage noise(1200, 1200, QImage::Format_RGB32);
+    QRandomGenerator random(1);
+    random.fillRange(reinterpret_cast<quint32*>(noise.bits()), noise.sizeInBytes() / 4);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"a body larger than the disk", plainJpeg() + QByteArray(2 << 20, '\0')},
+        // Stored at our quality, it takes several times its size.
+        {"a body that fits, whose pictures do not", encodeJpeg(noise, 15)},
+    };
+    for (const auto& [what, file] : cases) {
+        const std::string reply = cramped.exchange(SiteProcess::uploadRequest(file)).toStdString();
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 507 ")) << what;
+        EXPECT_THAT(reply, HasSubstr("no room")) << what;
+        EXPECT_THAT(QDir(cramped.ownDataPath("pictures")).entryList(QDir::Files), IsEmpty()) << what;
+    }
+    EXPECT_TRUE(cramped.upload(plainJpeg())["uri"].isString());
+    EXPECT_EQ(QDir(cramped.ownDataPath("pictures")).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(SiteGallery, AStartRemovesThePicturesThatNoUploadNames)

@@ -24,6 +24,8 @@ namespace zepta {
 namespace {
 
 constexpr time_t PATIENCE_SECONDS = 60;
+/// Runs a program as root of a user namespace of its own, with mounts of its own, which no other process sees.
+const QStringList OWN_MOUNTS = {"unshare", "--user", "--map-root-user", "--mount"};
 
 httplib::Client client(const QString& url)
 {
@@ -65,7 +67,8 @@ QJsonValue SiteProcess::Response::json() const
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
-SiteProcess::SiteProcess(QStringList options) : _options(std::move(options))
+SiteProcess::SiteProcess(QStringList options, qint64 picturesDisk)
+    : _options(std::move(options)), _picturesDisk(picturesDisk)
 {
     // A request that is refused before its body is sent must not end the test program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -112,10 +115,32 @@ void SiteProcess::kill()
     _process.waitForFinished();
 }
 
+bool SiteProcess::canHaveOwnDisk()
+{
+    return QProcess::execute(OWN_MOUNTS.first(), OWN_MOUNTS.sliced(1) + QStringList{"true"}) == 0;
+}
+
+QString SiteProcess::ownDataPath(const QString& name) const
+{
+    return QString("/proc/%1/root%2").arg(_process.processId()).arg(dataPath(name));
+}
+
 void SiteProcess::start()
 {
     const QString port = QString::number(QUrl(_url).port(0));
-    _process.start(program(), QStringList{"--data-dir", _folder.path(), "--port", port} + _options);
+    const QStringList arguments = QStringList{"--data-dir", _folder.path(), "--port", port} + _options;
+    if (_picturesDisk == 0) {
+        _process.start(program(), arguments);
+    } else {
+        // The shell mounts the disk and then becomes the site, so that the site's process is this one.
+        const QString mount =
+            QString(R"(mkdir -p "$1/pictures" && mount -t tmpfs -o size=%1,mode=700 zepta "$1/pictures")"
+                    R"( && shift && exec "$@")")
+                .arg(_picturesDisk);
+        _process.start(OWN_MOUNTS.first(), OWN_MOUNTS.sliced(1) +
+                                               QStringList{"sh", "-c", mount, "sh", _folder.path(), program()} +
+                                               arguments);
+    }
     while (!_process.canReadLine()) {
         if (!_process.waitForReadyRead())
             throw std::runtime_error("zepta-site did not start");

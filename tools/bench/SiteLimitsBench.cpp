@@ -157,8 +157,8 @@ const QString UPLOAD = "/app/php/send_file_drupal.php";
 const QString MULTIPART = SiteProcess::MULTIPART;
 
 /// Twelve files at once that claim 10950 x 10950 progressive frames, then a photo of 24 and one of 100 megapixels as
-/// the app sends them, with the memory for pictures in MiB as the argument, 0 for the default. The limit: peak_mb 2000,
-/// and both photos stored.
+/// the app sends them, each timed, with the memory for pictures in MiB as the argument, 0 for the default. The limit:
+/// peak_mb 2000, and both photos stored.
 void siteUnderProgressiveFrames(benchmark::State& state)
 {
     const QStringList options =
@@ -175,8 +175,10 @@ void siteUnderProgressiveFrames(benchmark::State& state)
             state.counters["peak_mb"] = memory.peak() / MB;
         }
         const SiteProcess::OwnMemory memory(site);
-        state.counters["stored_24mp"] = site.upload(photo24)["uri"].isString();
-        state.counters["stored_100mp"] = site.upload(photo100)["uri"].isString();
+        state.counters["photo_24mp_ms"] =
+            timeOf([&] { state.counters["stored_24mp"] = site.upload(photo24)["uri"].isString(); }, 1);
+        state.counters["photo_100mp_ms"] =
+            timeOf([&] { state.counters["stored_100mp"] = site.upload(photo100)["uri"].isString(); }, 1);
         state.counters["photos_peak_mb"] = memory.peak() / MB;
         state.counters["forged_kb"] = forged.size() / 1024.0;
         holdTo(state, "peak_mb", 2000);
@@ -184,7 +186,8 @@ void siteUnderProgressiveFrames(benchmark::State& state)
             state.SkipWithError("a photo was not stored");
     }
 }
-// With 2200 MiB, each forged file fits alone, and waits for the one before.
+// With 2200 MiB, each forged file fits alone: four wait for the one before, and the others are told that the site is
+// busy.
 BENCHMARK(siteUnderProgressiveFrames)->Arg(0)->Arg(2200)->Iterations(1)->UseRealTime();
 
 /// A GET as a browser sends it, which asks for the connection to be closed after the reply.

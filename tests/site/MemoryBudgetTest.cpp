@@ -27,12 +27,12 @@ TEST(SiteMemoryBudget, AShareThatGivesUpAtItsDeadlineLeavesItsPlaceToTheNext)
     const auto held = budget.take(60, LATER);
     ASSERT_TRUE(held);
 
-    const auto deadline = Clock::now() + 200ms;
+    const auto deadline = Clock::now() + 1s;
     auto large = std::async(std::launch::async, [&] { return budget.take(60, deadline).has_value(); });
     awaitWaiting(budget, 1);
-    // It would fit, but comes later.
+    // It would fit, but comes later. Unless the place is handed on, it waits in vain.
     auto small = std::async(std::launch::async, [&] {
-        const bool taken = budget.take(30, LATER).has_value();
+        const bool taken = budget.take(30, deadline + 5s).has_value();
         return std::pair(taken, Clock::now());
     });
     awaitWaiting(budget, 2);

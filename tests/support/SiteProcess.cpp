@@ -9,6 +9,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <atomic>
@@ -117,7 +118,9 @@ void SiteProcess::kill()
 
 bool SiteProcess::canHaveOwnDisk()
 {
-    return QProcess::execute(OWN_MOUNTS.first(), OWN_MOUNTS.sliced(1) + QStringList{"true"}) == 0;
+    // Over a folder that every system has, seen so only in the namespace, which ends at once.
+    const QStringList mount{"mount", "-t", "tmpfs", "zepta", QDir::tempPath()};
+    return QProcess::execute(OWN_MOUNTS.first(), OWN_MOUNTS.sliced(1) + mount) == 0;
 }
 
 QString SiteProcess::ownDataPath(const QString& name) const

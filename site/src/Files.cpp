@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include <stdexcept>
+#include <cerrno>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +34,15 @@ std::optional<std::pair<int, struct stat>> openRegular(const QString& path)
 }
 
 } // namespace
+
+void failWriting(const QString& cannot, int error, const QString& otherwise)
+{
+    const std::string message = "cannot " + cannot.toStdString() + ": " +
+                                (error != 0 ? std::generic_category().message(error) : otherwise.toStdString());
+    if (error == ENOSPC || error == EDQUOT)
+        throw NoRoom(message);
+    throw std::runtime_error(message);
+}
 
 std::optional<QByteArray> readRegularFile(const QString& path)
 {
@@ -87,9 +97,13 @@ qint64 OpenFile::read(qint64 offset, char* data, qint64 size) const
 void writeFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
+    // The call that fails leaves its reason here, which tells a full disk from the others.
+    errno = 0;
     // commit() alone would overlook a disk that fills up while the last buffer is flushed.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
-        fail("write", file);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit()) {
+        const int error = errno;
+        failWriting("write " + path, error, file.errorString());
+    }
 }
 
 QString makeFolder(const QString& path)

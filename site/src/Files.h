@@ -6,8 +6,20 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace zepta::site {
+
+/// A disk that has no room for what the site writes, being full or over its quota: the site's trouble for now, and
+/// never the client's.
+class NoRoom : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws NoRoom when `error`, an errno, tells that the disk has no room, else a runtime_error, saying that the site
+/// `cannot` do something, and why: what `error` means, or `otherwise` when it is 0.
+[[noreturn]] void failWriting(const QString& cannot, int error, const QString& otherwise = {});
 
 /// Follows no link, so that a link named like a file of the site cannot serve what it points to.
 /// Empty when `path` is no regular file; throws when one cannot be read.

@@ -4,20 +4,38 @@
 
 namespace zepta::site {
 
-MemoryBudget::Share MemoryBudget::take(qint64 bytes)
+std::optional<MemoryBudget::Share> MemoryBudget::take(qint64 bytes, Clock::time_point deadline)
 {
     if (bytes > _total)
         throw std::logic_error("a share larger than its budget");
     // Such as for a picture refused on its header.
     if (bytes == 0)
-        return {*this, 0};
+        return std::optional<Share>(std::in_place, *this, 0);
     std::unique_lock lock(_mutex);
-    const quint64 ticket = _nextTicket++;
-    _changed.wait(lock, [&] { return _served == ticket && _free >= bytes; });
+    if (_waiting.empty() && _free >= bytes) {
+        _free -= bytes;
+        return std::optional<Share>(std::in_place, *this, bytes);
+    }
+    if (std::ssize(_waiting) >= _maxWaiting)
+        return std::nullopt;
+
+    const auto place = _waiting.insert(_waiting.end(), bytes);
+    const bool taken = _changed.wait_until(lock, deadline, [&] { return _waiting.begin() == place && _free >= bytes; });
+    // Whether it takes its share or gives up, the next in the order may now take one.
+    const bool wasFirst = _waiting.begin() == place;
+    _waiting.erase(place);
+    if (wasFirst)
+        _changed.notify_all();
+    if (!taken)
+        return std::nullopt;
     _free -= bytes;
-    ++_served;
-    _changed.notify_all();
-    return {*this, bytes};
+    return std::optional<Share>(std::in_place, *this, bytes);
+}
+
+int MemoryBudget::waiting()
+{
+    const std::scoped_lock lock(_mutex);
+    return static_cast<int>(_waiting.size());
 }
 
 void MemoryBudget::giveBack(qint64 bytes)

@@ -3,18 +3,26 @@
 
 #include <QtGlobal>
 
+#include <chrono>
 #include <condition_variable>
+#include <list>
 #include <mutex>
+#include <optional>
 
 namespace zepta::site {
 
 class MemoryBudget {
 public:
-    explicit MemoryBudget(qint64 bytes) : _total(bytes), _free(bytes) {}
+    using Clock = std::chrono::steady_clock;
+
+    /// No more than `maxWaiting` shares wait at once.
+    MemoryBudget(qint64 bytes, int maxWaiting) : _total(bytes), _maxWaiting(maxWaiting), _free(bytes) {}
     MemoryBudget(const MemoryBudget&) = delete;
     MemoryBudget& operator=(const MemoryBudget&) = delete;
 
     qint64 total() const { return _total; }
+    /// How many shares wait now.
+    int waiting();
 
     /// Held memory, given back when the share ends.
     class Share {
@@ -31,17 +39,20 @@ public:
 
     /// Waits until `bytes`, which must be no more than the total, are free, in the order that shares were asked
     /// for, so that a large one is not passed over by smaller ones for ever. A share of nothing waits for none.
-    [[nodiscard]] Share take(qint64 bytes);
+    /// None when as many shares wait already as may, or when `deadline` passes first; then the next in the order
+    /// takes this one's place.
+    [[nodiscard]] std::optional<Share> take(qint64 bytes, Clock::time_point deadline);
 
 private:
     void giveBack(qint64 bytes);
 
     const qint64 _total;
+    const int _maxWaiting;
     std::mutex _mutex;
     std::condition_variable _changed;
     qint64 _free;
-    quint64 _nextTicket = 0;
-    quint64 _served = 0;
+    /// The shares that wait, first come first.
+    std::list<qint64> _waiting;
 };
 
 } // namespace zepta::site

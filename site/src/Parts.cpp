@@ -1,6 +1,13 @@
 #include "Parts.h"
 
+#include "Files.h"
+
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace zepta::site {
 namespace {
@@ -91,28 +98,40 @@ Parts::Parts(const QString& folder, QByteArrayView contentType)
     // The first delimiter may open the body, without the line break before it.
     _tail = CRLF.toByteArray();
     // Unless its name is asked for, the file has none on Linux, and so vanishes even when the site is killed.
-    if (!_file.open())
-        throw std::runtime_error("cannot keep a body in " + folder.toStdString() + ": " +
-                                 _file.errorString().toStdString());
+    errno = 0;
+    if (!_file.open()) {
+        const int error = errno;
+        failWriting("keep a body in " + folder, error, _file.errorString());
+    }
 }
 
 Parts::~Parts()
 {
     if (_mapping)
-        _file.unmap(_mapping);
+        munmap(_mapping, static_cast<size_t>(_size));
 }
 
 bool Parts::append(const char* data, size_t size)
 {
     if (!_isForm)
         return true;
-    if (_file.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size))
-        return false;
+    // Straight to the file, so that a disk that fills up tells so here, rather than in a later piece.
+    for (size_t written = 0; written < size;) {
+        const ssize_t done = ::write(_file.handle(), data + written, size - written);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0) {
+            _writeError = done < 0 ? errno : EIO;
+            return false;
+        }
+        written += static_cast<size_t>(done);
+        _size += done;
+    }
     // The delimiters are found as the body comes, so that the parts need not be searched for in all of it later.
     if (_delimiter.isEmpty())
         return true;
     const QByteArrayView piece(data, static_cast<qsizetype>(size));
-    const qint64 pieceStart = _file.pos() - piece.size();
+    const qint64 pieceStart = _size - piece.size();
     const auto found = [this](qint64 at) {
         if (_delimiters.size() <= MAX_PARTS + 1)
             _delimiters.append(at);
@@ -130,6 +149,12 @@ bool Parts::append(const char* data, size_t size)
     return true;
 }
 
+void Parts::checkKept() const
+{
+    if (_writeError != 0)
+        failWriting("keep a body", _writeError);
+}
+
 std::optional<QHash<QString, QByteArray>> Parts::fields()
 {
     if (!_isForm)
@@ -137,13 +162,13 @@ std::optional<QHash<QString, QByteArray>> Parts::fields()
     if (_delimiter.isEmpty() || _delimiters.isEmpty())
         return std::nullopt;
 
-    if (!_file.flush())
-        throw std::runtime_error("cannot keep a body: " + _file.errorString().toStdString());
-    if (_file.size() > 0 && !_mapping)
-        _mapping = _file.map(0, _file.size());
-    if (_file.size() > 0 && !_mapping)
-        throw std::runtime_error("cannot map a body: " + _file.errorString().toStdString());
-    const QByteArrayView body(reinterpret_cast<const char*>(_mapping), _mapping ? _file.size() : 0);
+    if (_size > 0 && !_mapping) {
+        void* mapping = mmap(nullptr, static_cast<size_t>(_size), PROT_READ, MAP_SHARED, _file.handle(), 0);
+        if (mapping == MAP_FAILED)
+            throw std::runtime_error("cannot map a body: " + std::generic_category().message(errno));
+        _mapping = static_cast<uchar*>(mapping);
+    }
+    const QByteArrayView body(reinterpret_cast<const char*>(_mapping), _mapping ? _size : 0);
 
     // Whatever precedes the first delimiter and follows the last is ignored, as the standard has it.
     QHash<QString, QByteArray> fields;

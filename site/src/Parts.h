@@ -14,14 +14,16 @@ namespace zepta::site {
 class Parts {
 public:
     /// Keeps a body of the `contentType` given, unless it is no multipart form. Throws when no file can be made in
-    /// `folder`.
+    /// `folder`, NoRoom when the disk is full.
     Parts(const QString& folder, QByteArrayView contentType);
     ~Parts();
     Parts(const Parts&) = delete;
     Parts& operator=(const Parts&) = delete;
 
-    /// Takes the next piece of the body.
+    /// Takes the next piece of the body; false when the disk cannot keep it.
     bool append(const char* data, size_t size);
+    /// Throws, NoRoom when the disk is full, if the disk could not keep all that was appended.
+    void checkKept() const;
 
     /// The parts by name, told apart by the boundary that the type names; empty for a body of another type, and none
     /// for one that is cut short, cut wrong or of too many parts. The bytes belong to this object, and live only as
@@ -30,6 +32,10 @@ public:
 
 private:
     QTemporaryFile _file;
+    /// What has been written to it, through its handle.
+    qint64 _size = 0;
+    /// Why the disk could not keep a piece, as an errno.
+    int _writeError = 0;
     bool _isForm;
     /// The line break and the two dashes before the boundary.
     QByteArray _delimiter;

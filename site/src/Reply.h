@@ -5,7 +5,9 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace zepta::site {
 
@@ -20,6 +22,8 @@ enum class Status {
     lengthRequired = 411,
     tooLarge = 413,
     serverError = 500,
+    unavailable = 503,
+    insufficientStorage = 507,
 };
 
 struct Reply {
@@ -31,6 +35,8 @@ struct Reply {
     bool immutable = false;
     /// Why the request was refused. The route puts it into the form that its clients read.
     QString problem;
+    /// How soon a client that is refused for now may try again.
+    std::optional<std::chrono::seconds> retryAfter;
     /// Sent in place of the body, a piece at a time.
     std::shared_ptr<const OpenFile> diskFile;
 

@@ -155,6 +155,8 @@ void send(const Reply& reply, httplib::Response& out)
     out.set_header("Cache-Control", reply.immutable ? "max-age=31536000, immutable" : "no-store");
     if (!reply.location.isEmpty())
         out.set_header("Location", reply.location.toStdString());
+    if (reply.retryAfter)
+        out.set_header("Retry-After", std::to_string(reply.retryAfter->count()));
     if (reply.diskFile) {
         // A piece at a time, so that no reply is held whole, however slowly its client reads.
         const auto provide = [file = reply.diskFile](size_t offset, size_t length, httplib::DataSink& sink) {
@@ -172,17 +174,32 @@ Reply answer(const std::function<Reply()>& work)
 {
     try {
         return work();
+    } catch (const NoRoom& failure) {
+        qWarning("zepta-site: %s", failure.what());
+        return Reply::refusal(Status::insufficientStorage,
+                              "The site has no room for this now. Please try again later.");
     } catch (const std::exception& failure) {
         qWarning("zepta-site: %s", failure.what());
         return Reply::refusal(Status::serverError, "The site has a problem of its own. Please try again later.");
     }
 }
 
+/// Sends a route's reply, a refusal in the route's form.
+void sendFormed(ErrorForm form, const Reply& reply, httplib::Response& out)
+{
+    if (reply.problem.isEmpty()) {
+        send(reply, out);
+        return;
+    }
+    Reply formed = form(reply.status, reply.problem);
+    formed.retryAfter = reply.retryAfter;
+    send(formed, out);
+}
+
 httplib::Server::Handler route(ErrorForm form, Server::Handler handler)
 {
     return [form, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-        const Reply reply = answer([&] { return handler(toRequest(in)); });
-        send(reply.problem.isEmpty() ? reply : form(reply.status, reply.problem), out);
+        sendFormed(form, answer([&] { return handler(toRequest(in)); }), out);
     };
 }
 
@@ -196,6 +213,8 @@ httplib::Server::HandlerWithContentReader partsRoute(ErrorForm form, QString fol
             // what it cannot yet tell from a part.
             const_cast<httplib::Request&>(in).headers.erase("Content-Type");
             const bool whole = read([&](const char* data, size_t size) { return parts.append(data, size); });
+            // A body that the disk could not keep is the site's trouble, not the client's.
+            parts.checkKept();
             const auto fields = whole ? parts.fields() : std::nullopt;
             if (!fields)
                 return Reply::refusal(Status::badRequest, unreadable());
@@ -203,7 +222,7 @@ httplib::Server::HandlerWithContentReader partsRoute(ErrorForm form, QString fol
             request.fields.insert(*fields);
             return handler(request);
         });
-        send(reply.problem.isEmpty() ? reply : form(reply.status, reply.problem), out);
+        sendFormed(form, reply, out);
     };
 }
 

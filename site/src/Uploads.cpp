@@ -20,6 +20,11 @@ constexpr int MID_SIDE = 1440;
 constexpr int SMALL_SIDE = 480;
 constexpr int MAX_EFFECT_LENGTH = 64;
 constexpr qint64 MAX_BODY_BYTES = 64 << 20;
+// Each upload that waits for its share of the memory holds one of the server's threads, and the app gives up on a
+// reply 30 s after it has sent its file: a few may wait, for a while, which still leaves time to store the largest
+// photo. The others are told to come back later.
+constexpr int MAX_WAITING = 4;
+constexpr auto MAX_WAIT = std::chrono::seconds(10);
 
 QImage reduced(const QImage& image, int longestSide)
 {
@@ -42,7 +47,7 @@ void writeJpeg(const QString& path, const QImage& image)
 Reply submissionError(Status status, const QString& problem)
 {
     // The app looks for the outcome in the body, and takes any other status for a site that cannot be reached.
-    const bool ownFault = status == Status::serverError;
+    const bool ownFault = status >= Status::serverError;
     return Reply::json(
         QJsonObject{{"result", "error"}, {"errorcode", ownFault ? "db_error" : "bad_request"}, {"error", problem}},
         ownFault ? status : Status::ok);
@@ -50,7 +55,8 @@ Reply submissionError(Status status, const QString& problem)
 
 Uploads::Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder,
                  qint64 pictureMemory)
-    : _database(database), _addresses(addresses), _folder(makeFolder(folder)), _pictureMemory(pictureMemory)
+    : _database(database), _addresses(addresses), _folder(makeFolder(folder)),
+      _pictureMemory(pictureMemory, MAX_WAITING)
 {
     removeOrphans();
     server.postParts("/app/php/send_file_drupal.php", submissionError, MAX_BODY_BYTES, _folder,
@@ -92,7 +98,13 @@ Reply Uploads::receive(const Request& request)
     const qint64 needed = decoding + decoding * 3 / 4;
     if (needed > _pictureMemory.total())
         return Reply::refusal(Status::badRequest, "The picture needs more memory than this site has for it.");
-    const MemoryBudget::Share share = _pictureMemory.take(needed);
+    const auto share = _pictureMemory.take(needed, MemoryBudget::Clock::now() + MAX_WAIT);
+    if (!share) {
+        Reply busy =
+            Reply::refusal(Status::unavailable, "The site is busy with other pictures. Please try again soon.");
+        busy.retryAfter = MAX_WAIT;
+        return busy;
+    }
     const DecodedImage decoded = decodeJpeg(file, {.strict = options.strict, .maxMemory = decoding});
     if (!decoded)
         return Reply::refusal(Status::badRequest, "The file is no usable JPEG picture: " + decoded.error);

@@ -2,6 +2,8 @@
 #include "platform/media/JpegSegments.h"
 #include "support/ForgedJpeg.h"
 
+#include <QRandomGenerator>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <future>
@@ -219,15 +221,56 @@ TEST_F(SiteGallery, DecodesPicturesInTurnWithinTheMemoryGivenForThem)
 
     constexpr int CLIENTS = 12;
     std::atomic<int> stored = 0;
+    std::atomic<int> busy = 0;
     const qint64 before = lean.ownMemory();
     const SiteProcess::OwnMemory memory(lean);
     {
         std::vector<std::jthread> clients;
         for (int i = 0; i < CLIENTS; ++i)
-            clients.emplace_back([&] { stored += lean.upload(fits)["uri"].isString(); });
+            clients.emplace_back([&] {
+                const QJsonValue reply = lean.upload(fits);
+                stored += reply["uri"].isString();
+                busy += reply["error"].toString().contains("busy");
+            });
     }
-    EXPECT_EQ(stored, CLIENTS);
+    // One at a time, and the four that wait behind it.
+    EXPECT_GE(stored, 5);
+    EXPECT_EQ(stored + busy, CLIENTS);
     EXPECT_LT(memory.peak() - before, BUDGET);
+}
+
+TEST_F(SiteGallery, TellsUploadsBeyondTheFewThatMayWaitForTheirMemoryToComeBackAndServesTheOthersMeanwhile)
+{
+    // Each takes most of the memory for pictures, and a while to decode.
+    const SiteProcess lean({"--picture-memory", "300"});
+    const QByteArray forged = SiteProcess::uploadRequest(progressiveDcOnlyJpeg({3800, 3800}));
+    // Twice as many as the site has threads.
+    constexpr int CLIENTS = 96;
+    std::vector<QByteArray> replies(CLIENTS);
+    std::chrono::steady_clock::duration pageWait{};
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < CLIENTS; ++i)
+            clients.emplace_back([&, i] { replies[i] = lean.exchange(forged); });
+        std::this_thread::sleep_for(300ms);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(lean.get("/3/newsfeed/index.php").status, 200);
+        pageWait = std::chrono::steady_clock::now() - start;
+    }
+    EXPECT_LT(pageWait, 1s);
+
+    int stored = 0;
+    for (const QByteArray& reply : replies) {
+        if (reply.startsWith("HTTP/1.1 200 ")) {
+            ++stored;
+            continue;
+        }
+        EXPECT_THAT(reply.toStdString(), testing::StartsWith("HTTP/1.1 503 "));
+        EXPECT_THAT(reply.toStdString(), HasSubstr("\r\nRetry-After: 10\r\n"));
+        EXPECT_THAT(reply.toStdString(), HasSubstr(R"("errorcode":"db_error")"));
+    }
+    EXPECT_GE(stored, 5);
+    EXPECT_LT(stored, CLIENTS);
 }
 
 TEST_F(SiteGallery, SendsAPictureFromItsFileAPieceAtATimeHoweverSlowlyItIsRead)
@@ -254,6 +297,29 @@ TEST_F(SiteGallery, AFailingDatabaseLeavesNoPictureBehind)
 
     EXPECT_EQ(site.upload(plainJpeg())["errorcode"], "db_error");
     EXPECT_THAT(storedPictures(), IsEmpty());
+}
+
+TEST_F(SiteGallery, AnUploadThatTheDiskHasNoRoomForIsTheSitesOwnTroubleAndLeavesNothingBehind)
+{
+    if (!SiteProcess::canHaveOwnDisk())
+        GTEST_SKIP() << "this system lets no user give the site a disk of its own";
+    const SiteProcess cramped({}, 1 << 20);
+    QImage noise(1200, 1200, QImage::Format_RGB32);
+    QRandomGenerator random(1);
+    random.fillRange(reinterpret_cast<quint32*>(noise.bits()), noise.sizeInBytes() / 4);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"a body larger than the disk", plainJpeg() + QByteArray(2 << 20, '\0')},
+        // Stored at our quality, it takes several times its size.
+        {"a body that fits, whose pictures do not", encodeJpeg(noise, 15)},
+    };
+    for (const auto& [what, file] : cases) {
+        const std::string reply = cramped.exchange(SiteProcess::uploadRequest(file)).toStdString();
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 507 ")) << what;
+        EXPECT_THAT(reply, HasSubstr("no room")) << what;
+        EXPECT_THAT(QDir(cramped.ownDataPath("pictures")).entryList(QDir::Files), IsEmpty()) << what;
+    }
+    EXPECT_TRUE(cramped.upload(plainJpeg())["uri"].isString());
+    EXPECT_EQ(QDir(cramped.ownDataPath("pictures")).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(SiteGallery, AStartRemovesThePicturesThatNoUploadNames)

@@ -9,6 +9,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <atomic>
@@ -24,6 +25,8 @@ namespace zepta {
 namespace {
 
 constexpr time_t PATIENCE_SECONDS = 60;
+/// Runs a program as root of a user namespace of its own, with mounts of its own, which no other process sees.
+const QStringList OWN_MOUNTS = {"unshare", "--user", "--map-root-user", "--mount"};
 
 httplib::Client client(const QString& url)
 {
@@ -65,7 +68,8 @@ QJsonValue SiteProcess::Response::json() const
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
-SiteProcess::SiteProcess(QStringList options) : _options(std::move(options))
+SiteProcess::SiteProcess(QStringList options, qint64 picturesDisk)
+    : _options(std::move(options)), _picturesDisk(picturesDisk)
 {
     // A request that is refused before its body is sent must not end the test program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -87,6 +91,14 @@ QByteArray SiteProcess::multipartBody(const Parts& parts, const QByteArray& end)
     return body + "--BOUNDARY" + end;
 }
 
+QByteArray SiteProcess::uploadRequest(const QByteArray& file)
+{
+    const QByteArray body = multipartBody({{"effect_id", "space"}, {"Filedata", file}});
+    return "POST /app/php/send_file_drupal.php HTTP/1.1\r\nHost: zepta.example\r\nConnection: close\r\n"
+           "Content-Type: " +
+           MULTIPART.toLatin1() + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 QString SiteProcess::program()
 {
     return ZEPTA_SITE_PROGRAM;
@@ -104,10 +116,34 @@ void SiteProcess::kill()
     _process.waitForFinished();
 }
 
+bool SiteProcess::canHaveOwnDisk()
+{
+    // Over a folder that every system has, seen so only in the namespace, which ends at once.
+    const QStringList mount{"mount", "-t", "tmpfs", "zepta", QDir::tempPath()};
+    return QProcess::execute(OWN_MOUNTS.first(), OWN_MOUNTS.sliced(1) + mount) == 0;
+}
+
+QString SiteProcess::ownDataPath(const QString& name) const
+{
+    return QString("/proc/%1/root%2").arg(_process.processId()).arg(dataPath(name));
+}
+
 void SiteProcess::start()
 {
     const QString port = QString::number(QUrl(_url).port(0));
-    _process.start(program(), QStringList{"--data-dir", _folder.path(), "--port", port} + _options);
+    const QStringList arguments = QStringList{"--data-dir", _folder.path(), "--port", port} + _options;
+    if (_picturesDisk == 0) {
+        _process.start(program(), arguments);
+    } else {
+        // The shell mounts the disk and then becomes the site, so that the site's process is this one.
+        const QString mount =
+            QString(R"(mkdir -p "$1/pictures" && mount -t tmpfs -o size=%1,mode=700 zepta "$1/pictures")"
+                    R"( && shift && exec "$@")")
+                .arg(_picturesDisk);
+        _process.start(OWN_MOUNTS.first(), OWN_MOUNTS.sliced(1) +
+                                               QStringList{"sh", "-c", mount, "sh", _folder.path(), program()} +
+                                               arguments);
+    }
     while (!_process.canReadLine()) {
         if (!_process.waitForReadyRead())
             throw std::runtime_error("zepta-site did not start");

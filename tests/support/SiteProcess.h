@@ -26,6 +26,8 @@ public:
     inline static const QString MULTIPART = "multipart/form-data; boundary=BOUNDARY";
     /// The parts by name and content, delimited by BOUNDARY, with `end` after the last delimiter.
     static QByteArray multipartBody(const Parts& parts, const QByteArray& end = "--\r\n");
+    /// An upload of `file`, head and body, that asks for the connection to be closed after the reply.
+    static QByteArray uploadRequest(const QByteArray& file);
 
     struct Response {
         /// 0 when the site did not answer.
@@ -59,15 +61,20 @@ public:
         QString fileName;
     };
 
-    /// Returns once the site listens; throws if it does not.
-    explicit SiteProcess(QStringList options = {});
+    /// Returns once the site listens; throws if it does not. Given `picturesDisk` bytes, the site keeps its pictures
+    /// and the bodies of uploads on a disk of that size of its own: a file system in memory, which only the site sees.
+    explicit SiteProcess(QStringList options = {}, qint64 picturesDisk = 0);
     ~SiteProcess();
 
     static QString program();
+    /// Whether the system lets this user give a site a disk of its own, in a namespace of the site's.
+    static bool canHaveOwnDisk();
 
     /// Without a trailing slash.
     QString url() const { return _url; }
     QString dataPath(const QString& name) const { return _folder.filePath(name); }
+    /// The same as the site sees it, which differs for the pictures on a disk of its own.
+    QString ownDataPath(const QString& name) const;
 
     /// Sends SIGTERM, and tells whether the site then ended cleanly.
     bool stop();
@@ -143,6 +150,7 @@ public:
 private:
     QTemporaryDir _folder;
     QStringList _options;
+    qint64 _picturesDisk;
     QProcess _process;
     QString _url;
 };

@@ -4,6 +4,8 @@
 #include "Measuring.h"
 #include "platform/media/ImageCodec.h"
 #include "support/ForgedJpeg.h"
+#include "support/NginxProxy.h"
+#include "support/RawClient.h"
 #include "support/SiteProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -155,8 +157,8 @@ const QString UPLOAD = "/app/php/send_file_drupal.php";
 const QString MULTIPART = SiteProcess::MULTIPART;
 
 /// Twelve files at once that claim 10950 x 10950 progressive frames, then a photo of 24 and one of 100 megapixels as
-/// the app sends them, with the memory for pictures in MiB as the argument, 0 for the default. The limit: peak_mb 2000,
-/// and both photos stored.
+/// the app sends them, each timed, with the memory for pictures in MiB as the argument, 0 for the default. The limit:
+/// peak_mb 2000, and both photos stored.
 void siteUnderProgressiveFrames(benchmark::State& state)
 {
     const QStringList options =
@@ -173,8 +175,10 @@ void siteUnderProgressiveFrames(benchmark::State& state)
             state.counters["peak_mb"] = memory.peak() / MB;
         }
         const SiteProcess::OwnMemory memory(site);
-        state.counters["stored_24mp"] = site.upload(photo24)["uri"].isString();
-        state.counters["stored_100mp"] = site.upload(photo100)["uri"].isString();
+        state.counters["photo_24mp_ms"] =
+            timeOf([&] { state.counters["stored_24mp"] = site.upload(photo24)["uri"].isString(); }, 1);
+        state.counters["photo_100mp_ms"] =
+            timeOf([&] { state.counters["stored_100mp"] = site.upload(photo100)["uri"].isString(); }, 1);
         state.counters["photos_peak_mb"] = memory.peak() / MB;
         state.counters["forged_kb"] = forged.size() / 1024.0;
         holdTo(state, "peak_mb", 2000);
@@ -182,8 +186,88 @@ void siteUnderProgressiveFrames(benchmark::State& state)
             state.SkipWithError("a photo was not stored");
     }
 }
-// With 2200 MiB, each forged file fits alone, and waits for the one before.
+// With 2200 MiB, each forged file fits alone: four wait for the one before, and the others are told that the site is
+// busy.
 BENCHMARK(siteUnderProgressiveFrames)->Arg(0)->Arg(2200)->Iterations(1)->UseRealTime();
+
+/// A GET as a browser sends it, which asks for the connection to be closed after the reply.
+QByteArray getRequest(const QString& path)
+{
+    return "GET " + path.toUtf8() + " HTTP/1.1\r\nHost: zepta.example\r\nConnection: close\r\n\r\n";
+}
+
+struct Answer {
+    int status = 0; ///< 0 when none came.
+    double ms = 0;
+};
+
+/// Sends `request` from `source`, an address of 127.0.0.0/8, to `port`, and waits up to two minutes for all of the
+/// reply.
+Answer timedRequest(int port, const char* source, const QByteArray& request)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const RawClient client(port, source);
+    // Whatever of the request does not go out, the reply may still tell why.
+    client.send(request);
+    const QByteArray reply = client.receiveAll(120s);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return {reply.startsWith("HTTP/1.1 ") ? reply.mid(9, 3).toInt() : 0, took.count()};
+}
+
+/// 100 files at once that each claim a progressive frame of 7600 x 7600, which needs most of the memory for
+/// pictures, and meanwhile a newsfeed page, a picture, a user record and a photo of 24 megapixels as the app uploads
+/// it: how long each waits for its answer, and how the photo is answered. With the argument 1 all go through nginx,
+/// the forged files from two addresses. The limits: normal_ms 1000 and photo_ms 30000.
+void siteUnderWaitingUploads(benchmark::State& state)
+{
+    constexpr int CLIENTS = 100;
+    const bool proxied = state.range(0) == 1;
+    const QByteArray forged = SiteProcess::uploadRequest(progressiveDcOnlyJpeg({7600, 7600}));
+    const QByteArray photo = SiteProcess::uploadRequest(encodeJpeg(grainyPhoto({4000, 6000}), 90));
+    for ([[maybe_unused]] auto _ : state) {
+        const SiteProcess site;
+        const std::unique_ptr<NginxProxy> proxy = proxied ? std::make_unique<NginxProxy>(site) : nullptr;
+        const int port = proxied ? proxy->port() : QUrl(site.url()).port();
+        const QString picture = "/pictures/" + site.upload(encodeJpeg(grainyPhoto({30, 40})))["uri"].toString();
+        const QByteArray normal[] = {getRequest("/3/newsfeed/index.php"), getRequest(picture),
+                                     getRequest("/app/php/2/UserController.php?u=ada%40example.org")};
+
+        std::vector<Answer> forgedAnswers(CLIENTS);
+        std::vector<Answer> normalAnswers(std::size(normal));
+        Answer photoAnswer;
+        const auto start = std::chrono::steady_clock::now();
+        {
+            std::vector<std::jthread> clients;
+            for (int i = 0; i < CLIENTS; ++i) {
+                const char* source = !proxied ? "127.0.0.1" : i % 2 == 0 ? "127.0.0.2" : "127.0.0.3";
+                clients.emplace_back([&, i, source] { forgedAnswers[i] = timedRequest(port, source, forged); });
+            }
+            // Once they hold the site's threads.
+            std::this_thread::sleep_for(300ms);
+            for (size_t i = 0; i < std::size(normal); ++i)
+                clients.emplace_back([&, i] { normalAnswers[i] = timedRequest(port, "127.0.0.1", normal[i]); });
+            clients.emplace_back([&] { photoAnswer = timedRequest(port, "127.0.0.1", photo); });
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+
+        const auto answered = [&](int status) {
+            return double(std::ranges::count(forgedAnswers, status, &Answer::status));
+        };
+        state.counters["forged_stored"] = answered(200);
+        state.counters["forged_busy"] = answered(503);
+        state.counters["forged_other"] = CLIENTS - answered(200) - answered(503);
+        state.counters["slowest_forged_ms"] = std::ranges::max(forgedAnswers, {}, &Answer::ms).ms;
+        state.counters["all_s"] = took.count();
+        const bool allServed = std::ranges::all_of(normalAnswers, [](const Answer& a) { return a.status == 200; });
+        state.counters["normal_ms"] = allServed ? std::ranges::max(normalAnswers, {}, &Answer::ms).ms : INFINITY;
+        state.counters["photo_ms"] = photoAnswer.status == 0 ? INFINITY : photoAnswer.ms;
+        state.counters["photo_status"] = photoAnswer.status;
+        state.counters["peak_mb"] = site.peakMemory() / MB;
+        holdTo(state, "normal_ms", 1000);
+        holdTo(state, "photo_ms", 30000);
+    }
+}
+BENCHMARK(siteUnderWaitingUploads)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime();
 
 /// 48 bodies of 60 MiB at once, each a sound part followed by a boundary that goes on wrong and filler.
 /// The limit: peak_mb 300.

@@ -78,6 +78,14 @@ QByteArray acceptedFormat(const QByteArray& file)
     return {};
 }
 
+/// Qt's PNG reader reduces an 8-bit file row by row, but a 16-bit one only once it has read it whole, and then with a
+/// second copy when it has alpha.
+bool readsReduced(QImageReader& reader)
+{
+    return reader.supportsOption(QImageIOHandler::ScaledSize) &&
+           QImage::toPixelFormat(reader.imageFormat()).typeInterpretation() != QPixelFormat::UnsignedShort;
+}
+
 DecodedImage decodeWithQt(const QByteArray& file, const DecodeOptions& options)
 {
     static std::once_flag limitRaised;
@@ -97,6 +105,8 @@ DecodedImage decodeWithQt(const QByteArray& file, const DecodeOptions& options)
         return failure("The picture's header is damaged");
     if (exceeds(size, options))
         return tooLarge(size);
+    if (const QSize wanted = wantedSize(size, options); wanted != size && readsReduced(reader))
+        reader.setScaledSize(wanted);
 
     QImage image = reader.read();
     if (image.isNull())

@@ -11,7 +11,8 @@ namespace zepta {
 struct DecodeOptions {
     /// Larger pictures are refused on their header alone, before any pixel memory is taken.
     qint64 maxPixels = 120'000'000;
-    /// A picture larger than this box is reduced to fit it, which for a JPEG is much faster than a full decode.
+    /// A picture larger than this box is reduced to fit it, which for a JPEG is much faster than a full decode. An
+    /// 8-bit PNG is read row by row into the reduced size, which spares the memory but not the time.
     QSize fitWithin = {};
     /// Refuses a JPEG whose scan data is corrupt or cut short, where possible on its length before decoding, otherwise
     /// at the first fault. For files from strangers, which are worth nothing unless whole.

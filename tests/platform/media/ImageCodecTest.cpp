@@ -154,6 +154,25 @@ TEST(ImageCodec, EveryFormatIsDecodedReducedAndLimitedAlike)
     }
 }
 
+TEST(ImageCodec, APngIsReducedWithoutTheMemoryOfItsWholePicture)
+{
+    // A 16-bit file is read whole whatever the size asked for, so it is reduced afterwards, which takes no second copy:
+    // less than one and a half of its pixels' memory.
+    const std::tuple<const char*, QImage, qint64> files[] = {
+        {"8-bit", twoHalves({4000, 4000}), LITTLE_MB},
+        {"16-bit", twoHalves({2000, 2000}).convertToFormat(QImage::Format_RGBA64), (2000 * 2000 * 8 >> 20) * 3 / 2},
+    };
+    for (const auto& [depth, picture, most] : files) {
+        SCOPED_TRACE(depth);
+        QBuffer file;
+        ASSERT_TRUE(picture.save(&file, "png"));
+        const MemoryPeaks rise = peakRise([&] {
+            expectTwoHalves(decodeImage(file.data(), {.fitWithin = {400, 400}}), {400, 400});
+        });
+        EXPECT_LT(rise.residentMb, most);
+    }
+}
+
 TEST(ImageCodec, AnEmbeddedProfileIsConvertedToSrgb)
 {
     QImage wide = twoHalves();

@@ -28,9 +28,14 @@ DecodedImage tooLarge(QSize size)
     return failure(QString("The picture is too large (%1 x %2)").arg(size.width()).arg(size.height()));
 }
 
+qint64 pixelsOf(QSize size)
+{
+    return qint64{size.width()} * size.height();
+}
+
 bool exceeds(QSize size, const DecodeOptions& options)
 {
-    return qint64{size.width()} * size.height() > options.maxPixels;
+    return pixelsOf(size) > options.maxPixels;
 }
 
 QSize wantedSize(QSize stored, const DecodeOptions& options)
@@ -105,7 +110,11 @@ DecodedImage decodeWithQt(const QByteArray& file, const DecodeOptions& options)
         return failure("The picture's header is damaged");
     if (exceeds(size, options))
         return tooLarge(size);
-    if (const QSize wanted = wantedSize(size, options); wanted != size && readsReduced(reader))
+    const QSize wanted = wantedSize(size, options);
+    if (wanted != size && options.maxPixelsReducedSlowly > 0 && pixelsOf(size) > options.maxPixelsReducedSlowly)
+        return failure(
+            QString("The picture is too large to reduce in a moment (%1 x %2)").arg(size.width()).arg(size.height()));
+    if (wanted != size && readsReduced(reader))
         reader.setScaledSize(wanted);
 
     QImage image = reader.read();

@@ -77,8 +77,11 @@ void AssetLoaderManager::start()
 
 void AssetLoaderManager::onReply(const QString& address, QSize fitWithin, const HttpReply& reply)
 {
+    // Each picture is decoded on the one thread, between taps, so one that would take long to reduce is left out. A
+    // newsfeed creation is a JPEG, which the bound leaves alone.
     DecodedImage decoded =
-        reply.ok ? decodeImage(reply.body, {.fitWithin = fitWithin}) : DecodedImage{.error = reply.error};
+        reply.ok ? decodeImage(reply.body, {.fitWithin = fitWithin, .maxPixelsReducedSlowly = REDUCED_IN_A_MOMENT})
+                 : DecodedImage{.error = reply.error};
     if (decoded && !_cache.insert(address, decoded.image, decoded.storedSize))
         decoded = {.error = "The picture is too large to keep"};
     const Download finished = std::exchange(_queue[address], {.failed = !decoded});

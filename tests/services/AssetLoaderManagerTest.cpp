@@ -4,6 +4,8 @@
 #include "platform/media/ImageCodec.h"
 #include "support/ModelFixture.h"
 
+#include <QBuffer>
+
 namespace zepta {
 namespace {
 
@@ -75,6 +77,25 @@ TEST_F(AssetLoaderManagerTest, ShopPicturesAreDecodedAtTheCardsWidthAndANewsfeed
     EXPECT_EQ(appVO.pictureCache.storedSize("http://site/large"), QSize(4000, 6000));
     EXPECT_EQ(appVO.pictureCache.value("http://site/card").size(), QSize(640, 960));
     EXPECT_TRUE(std::ranges::all_of(http.requests, &HttpRequest::isFile)) << "a picture may take longer than a reply";
+}
+
+TEST_F(AssetLoaderManagerTest, AShopPictureThatWouldTakeLongToReduceIsLeftOut)
+{
+    const auto pngOf = [](QSize size) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QBuffer file;
+        picture.save(&file, "png");
+        return file.data();
+    };
+    http.answer("http://site/large", pngOf({2000, REDUCED_IN_A_MOMENT / 2000 + 1}));
+    http.answer("http://site/own", pngOf({1200, 1200})); // as large as the site's own
+    loader.loadShopItems({product("http://site/large", "http://site/own")}, 450);
+    scheduler.advance(1s);
+
+    EXPECT_THAT(heard, ElementsAre("error", "complete"));
+    EXPECT_THAT(appVO.pictureCache.keys(), ElementsAre("http://site/own"));
+    EXPECT_EQ(appVO.pictureCache.value("http://site/own").size(), QSize(450, 450));
 }
 
 TEST_F(AssetLoaderManagerTest, NothingToLoadCompletesOnceTheCallHasReturned)

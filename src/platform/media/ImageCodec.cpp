@@ -28,9 +28,14 @@ DecodedImage tooLarge(QSize size)
     return failure(QString("The picture is too large (%1 x %2)").arg(size.width()).arg(size.height()));
 }
 
+qint64 pixelsOf(QSize size)
+{
+    return qint64{size.width()} * size.height();
+}
+
 bool exceeds(QSize size, const DecodeOptions& options)
 {
-    return qint64{size.width()} * size.height() > options.maxPixels;
+    return pixelsOf(size) > options.maxPixels;
 }
 
 QSize wantedSize(QSize stored, const DecodeOptions& options)
@@ -78,6 +83,14 @@ QByteArray acceptedFormat(const QByteArray& file)
     return {};
 }
 
+/// Qt's PNG reader reduces an 8-bit file row by row, but a 16-bit one only once it has read it whole, and then with a
+/// second copy when it has alpha.
+bool readsReduced(QImageReader& reader)
+{
+    return reader.supportsOption(QImageIOHandler::ScaledSize) &&
+           QImage::toPixelFormat(reader.imageFormat()).typeInterpretation() != QPixelFormat::UnsignedShort;
+}
+
 DecodedImage decodeWithQt(const QByteArray& file, const DecodeOptions& options)
 {
     static std::once_flag limitRaised;
@@ -97,6 +110,12 @@ DecodedImage decodeWithQt(const QByteArray& file, const DecodeOptions& options)
         return failure("The picture's header is damaged");
     if (exceeds(size, options))
         return tooLarge(size);
+    const QSize wanted = wantedSize(size, options);
+    if (wanted != size && options.maxPixelsReducedSlowly > 0 && pixelsOf(size) > options.maxPixelsReducedSlowly)
+        return failure(
+            QString("The picture is too large to reduce in a moment (%1 x %2)").arg(size.width()).arg(size.height()));
+    if (wanted != size && readsReduced(reader))
+        reader.setScaledSize(wanted);
 
     QImage image = reader.read();
     if (image.isNull())

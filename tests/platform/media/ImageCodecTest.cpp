@@ -154,6 +154,50 @@ TEST(ImageCodec, EveryFormatIsDecodedReducedAndLimitedAlike)
     }
 }
 
+TEST(ImageCodec, APictureToBeReducedIsBoundedUnlessItIsAJpeg)
+{
+    const QImage picture = twoHalves({400, 200});
+    const std::pair<const char*, QByteArray> files[] = {
+        {"jpeg", fileOf(picture, "jpeg")},
+        {"png", fileOf(picture, "png")},
+        {"16-bit png", fileOf(picture.convertToFormat(QImage::Format_RGBX64), "png")},
+        {"webp", fileOf(picture, "webp")},
+        {"tiff", fileOf(picture, "tiff")},
+    };
+    for (const auto& [format, file] : files) {
+        SCOPED_TRACE(format);
+        const DecodedImage refused = decodeImage(file, {.fitWithin = {70, 70}, .maxPixelsReducedSlowly = 79'999});
+        if (format == std::string_view("jpeg")) {
+            expectTwoHalves(refused, {70, 35});
+        } else {
+            EXPECT_FALSE(refused);
+            EXPECT_EQ(refused.error, "The picture is too large to reduce in a moment (400 x 200)");
+        }
+        expectTwoHalves(decodeImage(file, {.fitWithin = {70, 70}, .maxPixelsReducedSlowly = 80'000}), {70, 35});
+        // Kept at its size, it takes the time that it always took.
+        expectTwoHalves(decodeImage(file, {.fitWithin = {400, 400}, .maxPixelsReducedSlowly = 79'999}), {400, 200});
+    }
+}
+
+TEST(ImageCodec, APngIsReducedWithoutTheMemoryOfItsWholePicture)
+{
+    // A 16-bit file is read whole whatever the size asked for, so it is reduced afterwards, which takes no second copy:
+    // less than one and a half of its pixels' memory.
+    const std::tuple<const char*, QImage, qint64> files[] = {
+        {"8-bit", twoHalves({4000, 4000}), LITTLE_MB},
+        {"16-bit", twoHalves({2000, 2000}).convertToFormat(QImage::Format_RGBA64), (2000 * 2000 * 8 >> 20) * 3 / 2},
+    };
+    for (const auto& [depth, picture, most] : files) {
+        SCOPED_TRACE(depth);
+        QBuffer file;
+        ASSERT_TRUE(picture.save(&file, "png"));
+        const MemoryPeaks rise = peakRise([&] {
+            expectTwoHalves(decodeImage(file.data(), {.fitWithin = {400, 400}}), {400, 400});
+        });
+        EXPECT_LT(rise.residentMb, most);
+    }
+}
+
 TEST(ImageCodec, AnEmbeddedProfileIsConvertedToSrgb)
 {
     QImage wide = twoHalves();

@@ -77,11 +77,23 @@ void AssetLoaderManager::start()
 
 void AssetLoaderManager::onReply(const QString& address, QSize fitWithin, const HttpReply& reply)
 {
+    // Replies that arrive together would be decoded back to back, and a tap would wait for all of them.
+    _arrived.push_back({address, fitWithin, reply});
+    if (!_decoding)
+        _decoding = _scheduler.after(0s, [this] { decodeNext(); });
+}
+
+void AssetLoaderManager::decodeNext()
+{
+    const auto [address, fitWithin, reply] = std::move(_arrived.front());
+    _arrived.pop_front();
     // Each picture is decoded on the one thread, between taps, so one that would take long to reduce is left out. A
     // newsfeed creation is a JPEG, which the bound leaves alone.
     DecodedImage decoded =
         reply.ok ? decodeImage(reply.body, {.fitWithin = fitWithin, .maxPixelsReducedSlowly = REDUCED_IN_A_MOMENT})
                  : DecodedImage{.error = reply.error};
+    // Due after this decode, and so on a later turn than the one that ran it.
+    _decoding = _arrived.empty() ? Handle() : _scheduler.after(0s, [this] { decodeNext(); });
     if (decoded && !_cache.insert(address, decoded.image, decoded.storedSize))
         decoded = {.error = "The picture is too large to keep"};
     const Download finished = std::exchange(_queue[address], {.failed = !decoded});

@@ -1,17 +1,16 @@
 /// Downloads pictures ahead of their use, into the cache that all loaders share.
 #pragma once
 
+#include "platform/device/Http.h"
 #include "platform/scene/EventSource.h"
 #include "platform/time/Scheduler.h"
 #include "vo/PictureCache.h"
 #include "vo/ShopProductVO.h"
 
+#include <deque>
 #include <map>
 
 namespace zepta {
-
-class Http;
-struct HttpReply;
 
 /// What is under way is not fetched again, nor what is cached, except in a debug build. What failed is.
 ///
@@ -41,10 +40,19 @@ private:
         bool failed = false;
     };
 
+    /// A reply whose picture waits for its turn to be decoded.
+    struct Arrival {
+        QString address;
+        QSize fitWithin;
+        HttpReply reply;
+    };
+
     /// An empty box keeps the picture's own size.
     void enqueue(const QString& address, QSize fitWithin = {});
     void start();
     void onReply(const QString& address, QSize fitWithin, const HttpReply& reply);
+    /// One picture a turn of the scheduler, so that taps are handled between them.
+    void decodeNext();
     void reportProgress();
     void completeIfDone();
 
@@ -52,6 +60,8 @@ private:
     Scheduler& _scheduler;
     PictureCache& _cache;
     std::map<QString, Download> _queue;
+    std::deque<Arrival> _arrived;
+    Handle _decoding; ///< set while pictures wait to be decoded
     Handle _starting;
 };
 

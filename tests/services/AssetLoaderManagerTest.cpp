@@ -98,6 +98,32 @@ TEST_F(AssetLoaderManagerTest, AShopPictureThatWouldTakeLongToReduceIsLeftOut)
     EXPECT_EQ(appVO.pictureCache.value("http://site/own").size(), QSize(450, 450));
 }
 
+TEST_F(AssetLoaderManagerTest, PicturesThatArriveTogetherAreDecodedOneATurnSoThatTapsAreHandledBetweenThem)
+{
+    // On the app's clock, where a turn of the scheduler runs what was due when it began.
+    Scheduler app(Scheduler::Clock::real);
+    FakeHttp site(app);
+    PictureCache cache;
+    AssetLoaderManager shop(site, app, cache);
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    ShopProducts products;
+    for (int picture = 1; picture <= 4; ++picture) {
+        const QString address = QString("http://site/%1").arg(picture);
+        site.answer(address, encodeJpeg(photo));
+        products.push_back(product(address));
+    }
+    shop.loadShopItems(products, 100);
+
+    std::vector<qsizetype> decodedByTurn{0};
+    for (int turn = 0; turn < 1000 && decodedByTurn.back() < 4; ++turn) {
+        app.runDue();
+        if (const qsizetype decoded = cache.keys().size(); decoded != decodedByTurn.back())
+            decodedByTurn.push_back(decoded);
+    }
+    EXPECT_THAT(decodedByTurn, ElementsAre(0, 1, 2, 3, 4));
+}
+
 TEST_F(AssetLoaderManagerTest, NothingToLoadCompletesOnceTheCallHasReturned)
 {
     loader.loadShopItems({product({})}, 100);

@@ -194,7 +194,13 @@ TEST(ImageCodec, APngIsReducedWithoutTheMemoryOfItsWholePicture)
         const MemoryPeaks rise = peakRise([&] {
             expectTwoHalves(decodeImage(file.data(), {.fitWithin = {400, 400}}), {400, 400});
         });
-        EXPECT_LT(rise.residentMb, most);
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer's shadow and its allocator add up to a quarter of what the decoder touches.
+        const qint64 room = most / 4 + 4;
+#else
+        const qint64 room = 0;
+#endif
+        EXPECT_LT(rise.residentMb, most + room);
     }
 }
 

@@ -100,6 +100,14 @@ ssize_t Connection::transfer(const std::function<ssize_t()>& call, short events)
     }
 }
 
+bool Connection::clientHasGone() const
+{
+    // One request a connection, so after it nothing more comes but the end.
+    char byte = 0;
+    const ssize_t peeked = recv(_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
 bool Connection::is_readable() const
 {
     return _start < _end || await(POLLIN);

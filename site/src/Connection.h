@@ -23,6 +23,9 @@ public:
     void headersRead(uint64_t declaredBody);
     /// Whether a read or write gave up because the client was too slow for its deadline.
     bool ranOutOfTime() const { return _ranOutOfTime; }
+    /// Once the request is read: whether the client has closed the connection, or it broke, so that no reply would
+    /// reach it.
+    bool clientHasGone() const;
 
     bool is_readable() const override;
     bool is_writable() const override;

@@ -4,7 +4,15 @@
 
 namespace zepta::site {
 
-std::optional<MemoryBudget::Share> MemoryBudget::take(qint64 bytes, Clock::time_point deadline)
+namespace {
+
+/// How often a share that waits asks whether it has been given up.
+constexpr auto LOOK_AGAIN = std::chrono::milliseconds(100);
+
+} // namespace
+
+std::optional<MemoryBudget::Share> MemoryBudget::take(qint64 bytes, Clock::time_point deadline,
+                                                      const std::function<bool()>& hasGivenUp)
 {
     if (bytes > _total)
         throw std::logic_error("a share larger than its budget");
@@ -20,7 +28,14 @@ std::optional<MemoryBudget::Share> MemoryBudget::take(qint64 bytes, Clock::time_
         return std::nullopt;
 
     const auto place = _waiting.insert(_waiting.end(), bytes);
-    const bool taken = _changed.wait_until(lock, deadline, [&] { return _waiting.begin() == place && _free >= bytes; });
+    const auto isItsTurn = [&] { return _waiting.begin() == place && _free >= bytes; };
+    bool taken = false;
+    while (true) {
+        const auto until = hasGivenUp ? std::min(deadline, Clock::now() + LOOK_AGAIN) : deadline;
+        taken = _changed.wait_until(lock, until, isItsTurn);
+        if (taken || Clock::now() >= deadline || (hasGivenUp && hasGivenUp()))
+            break;
+    }
     // Whether it takes its share or gives up, the next in the order may now take one.
     const bool wasFirst = _waiting.begin() == place;
     _waiting.erase(place);

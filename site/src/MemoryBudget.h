@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -40,8 +41,10 @@ public:
     /// Waits until `bytes`, which must be no more than the total, are free, in the order that shares were asked
     /// for, so that a large one is not passed over by smaller ones for ever. A share of nothing waits for none.
     /// None when as many shares wait already as may, or when `deadline` passes first; then the next in the order
-    /// takes this one's place.
-    [[nodiscard]] std::optional<Share> take(qint64 bytes, Clock::time_point deadline);
+    /// takes this one's place. While it waits, `hasGivenUp` is asked now and then, and once it answers yes, the share
+    /// gives up its place as at its deadline.
+    [[nodiscard]] std::optional<Share> take(qint64 bytes, Clock::time_point deadline,
+                                            const std::function<bool()>& hasGivenUp = {});
 
 private:
     void giveBack(qint64 bytes);

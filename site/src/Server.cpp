@@ -400,6 +400,11 @@ bool Server::run()
     return _http->listen_after_bind();
 }
 
+bool Server::clientHasGone()
+{
+    return serving && serving->clientHasGone();
+}
+
 bool Server::isRunning() const
 {
     return _http->is_running();

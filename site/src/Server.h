@@ -52,6 +52,10 @@ public:
     /// deadlines. Only for a server that is not bound; the fuzz target hands its requests to the routes this way.
     QByteArray exchange(QByteArrayView request);
 
+    /// For a route's handler: whether the client of the request that this thread answers has gone, so that no reply
+    /// would reach it. Never for a request without a connection.
+    static bool clientHasGone();
+
 private:
     struct PostRoute {
         ErrorForm form;

@@ -98,8 +98,9 @@ Reply Uploads::receive(const Request& request)
     const qint64 needed = decoding + decoding * 3 / 4;
     if (needed > _pictureMemory.total())
         return Reply::refusal(Status::badRequest, "The picture needs more memory than this site has for it.");
-    const auto share = _pictureMemory.take(needed, MemoryBudget::Clock::now() + MAX_WAIT);
-    if (!share) {
+    // An upload whose client has gone would take a place and the memory of others for an answer that nobody reads.
+    const auto share = _pictureMemory.take(needed, MemoryBudget::Clock::now() + MAX_WAIT, &Server::clientHasGone);
+    if (!share || Server::clientHasGone()) {
         Reply busy =
             Reply::refusal(Status::unavailable, "The site is busy with other pictures. Please try again soon.");
         busy.retryAfter = MAX_WAIT;

@@ -1,8 +1,10 @@
 #include "SiteFixture.h"
 #include "platform/media/JpegSegments.h"
 #include "support/ForgedJpeg.h"
+#include "support/RawClient.h"
 
 #include <QRandomGenerator>
+#include <QUrl>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -271,6 +273,30 @@ TEST_F(SiteGallery, TellsUploadsBeyondTheFewThatMayWaitForTheirMemoryToComeBackA
     }
     EXPECT_GE(stored, 5);
     EXPECT_LT(stored, CLIENTS);
+}
+
+TEST_F(SiteGallery, AnUploadWhoseClientHasGoneGivesUpItsPlaceAndIsNeitherDecodedNorStored)
+{
+    // Each takes most of the memory for pictures, and most of a second to decode.
+    const QByteArray forged = SiteProcess::uploadRequest(progressiveDcOnlyJpeg({7600, 7600}));
+    QByteArray first;
+    std::jthread decoding([&] { first = site.exchange(forged); });
+    std::this_thread::sleep_for(200ms);
+    {
+        // As many as may wait, whose clients stop waiting for their answers.
+        std::vector<RawClient> gone;
+        for (int i = 0; i < 4; ++i) {
+            gone.emplace_back(QUrl(site.url()).port());
+            ASSERT_TRUE(gone.back().send(forged));
+        }
+        std::this_thread::sleep_for(300ms);
+    }
+    std::this_thread::sleep_for(300ms);
+
+    EXPECT_THAT(site.exchange(forged).toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+    decoding.join();
+    EXPECT_THAT(first.toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(storedPictures(), testing::SizeIs(2 * 3)); // of two uploads, each at three sizes
 }
 
 TEST_F(SiteGallery, SendsAPictureFromItsFileAPieceAtATimeHoweverSlowlyItIsRead)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -61,6 +62,29 @@ TEST(SiteMemoryBudget, RefusesAtOnceWhileAsManyWaitAsMayAndServesThoseInTurn)
     for (auto& share : waiting)
         EXPECT_TRUE(share.get());
     EXPECT_TRUE(budget.take(100, Clock::now()));
+}
+
+TEST(SiteMemoryBudget, SharesThatHaveBeenGivenUpLeaveTheirPlacesWithinAMoment)
+{
+    MemoryBudget budget(100, 4);
+    std::optional<MemoryBudget::Share> held = budget.take(100, LATER);
+    std::atomic<bool> gone = false;
+    std::vector<std::future<bool>> abandoned;
+    for (int i = 0; i < 4; ++i)
+        abandoned.push_back(std::async(
+            std::launch::async, [&] { return budget.take(50, LATER, [&] { return gone.load(); }).has_value(); }));
+    awaitWaiting(budget, 4);
+    ASSERT_FALSE(budget.take(1, LATER));
+
+    const auto start = Clock::now();
+    gone = true;
+    for (auto& share : abandoned)
+        EXPECT_FALSE(share.get());
+    EXPECT_LT(Clock::now() - start, 1s);
+    auto next = std::async(std::launch::async, [&] { return budget.take(100, LATER).has_value(); });
+    awaitWaiting(budget, 1);
+    held.reset();
+    EXPECT_TRUE(next.get());
 }
 
 } // namespace

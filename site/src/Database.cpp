@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <array>
 
@@ -43,14 +44,21 @@ Database::~Database() = default;
 QList<Row> Database::run(const char* sql, const QVariantList& values)
 {
     const std::scoped_lock lock(_mutex);
-    SQLite::Statement statement(*_connection, sql);
-    for (int i = 0; i < values.size(); ++i)
-        bind(statement, i + 1, values[i]);
+    try {
+        SQLite::Statement statement(*_connection, sql);
+        for (int i = 0; i < values.size(); ++i)
+            bind(statement, i + 1, values[i]);
 
-    QList<Row> rows;
-    while (statement.executeStep())
-        rows.append(currentRow(statement));
-    return rows;
+        QList<Row> rows;
+        while (statement.executeStep())
+            rows.append(currentRow(statement));
+        return rows;
+    } catch (const SQLite::Exception& failure) {
+        // SQLite leaves the database as it was.
+        if (failure.getErrorCode() == SQLITE_FULL)
+            throw NoRoom(failure.what());
+        throw;
+    }
 }
 
 std::optional<Row> Database::first(const char* sql, const QVariantList& values)

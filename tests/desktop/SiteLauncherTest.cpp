@@ -255,6 +255,7 @@ protected:
                 dup2(errors, STDERR_FILENO);
             setpgid(0, 0);
         });
+        copy.launcher.setWorkingDirectory(workingDirectory);
         copy.launcher.start(folder.filePath("zepta-with-site"), arguments);
         return copy;
     }
@@ -270,6 +271,8 @@ protected:
     const QString site = "http://127.0.0.1:" + QString::number(port);
     /// The variables of the environment that the copies that start next go without.
     QStringList unset;
+    /// Where the copies that start next start, for data folders given relative to it.
+    QString workingDirectory = data.path();
     std::vector<std::unique_ptr<Copy>> copies;
 };
 
@@ -507,17 +510,41 @@ TEST_F(SiteLauncher, LeavesADataFolderThatIsNoneToTheAppToRefuse)
     EXPECT_FALSE(QFileInfo::exists(data.filePath("home data"))) << "made the usual data folder";
 }
 
+TEST_F(SiteLauncher, KeepsADataFolderOfAnyNameAFolderOfItsOwn)
+{
+    // Relative to where the launcher starts, and named like options of the programs that it calls.
+    const QStringList cases[] = {{"--data-dir", "-x"}, {"--data-dir=--help"}, {"--data-dir", "--help"}};
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        auto& copy = start(arguments);
+        const auto app = copy.awaitApp();
+        EXPECT_EQ(app.given, "--site-url " + site + " " + arguments.join(' ')) << copy.errors();
+        EXPECT_EQ(app.found, "answered");
+        copy.endApp(0);
+        EXPECT_EQ(copy.finish(), 0);
+        EXPECT_TRUE(ends(site));
+    }
+    EXPECT_TRUE(QFileInfo::exists(data.filePath("-x/site/site.db")));
+    EXPECT_TRUE(QFileInfo::exists(data.filePath("--help/site/site.db")));
+}
+
 TEST_F(SiteLauncher, RefusesAPortThatIsNoneBeforeItMakesAnything)
 {
-    // The last wraps round to port 1 in the shell's arithmetic.
-    for (const std::string port : {"abc", "99999", "-1", "0", "18446744073709551617"}) {
+    // The fifth wraps round to port 1 in the shell's arithmetic; a newline is shown as the shell quotes it.
+    const std::pair<std::string, std::string> cases[] = {{"abc", "'abc'"},
+                                                         {"99999", "'99999'"},
+                                                         {"-1", "'-1'"},
+                                                         {"0", "'0'"},
+                                                         {"18446744073709551617", "'18446744073709551617'"},
+                                                         {"8470\n", "$'8470\\n'"}};
+    for (const auto& [port, shown] : cases) {
         SCOPED_TRACE(port);
         QProcessEnvironment environment;
         environment.insert("ZEPTA_SITE_PORT", QString::fromStdString(port));
         auto& copy = startWithData(environment);
         EXPECT_EQ(copy.awaitApp().pid, 0) << "the app started";
         EXPECT_EQ(copy.finish(), 2);
-        EXPECT_THAT(copy.errors(), AllOf(HasSubstr("ZEPTA_SITE_PORT"), HasSubstr("'" + port + "'")));
+        EXPECT_THAT(copy.errors(), AllOf(HasSubstr("ZEPTA_SITE_PORT"), HasSubstr(shown)));
         EXPECT_EQ(QByteArray::fromStdString(copy.errors()).count('\n'), 1) << copy.errors();
     }
     EXPECT_FALSE(QFileInfo::exists(dataDir));

@@ -33,10 +33,12 @@ QStringList picturesOf(const ShopProducts& products)
 
 void AssetLoaderManager::loadShopItems(const ShopProducts& products, int shownWidth)
 {
-    // A card shows its photo at its own width, whatever the height; a photo is never made larger than it is.
-    const QSize box(std::max(shownWidth, 1), std::numeric_limits<int>::max() / 2);
+    // A card shows its photo at its own width, whatever the height; a photo is never made larger than it is. Each is
+    // decoded on the one thread, between taps, so one that would take long is left out.
+    const DecodeOptions onCard{.fitWithin = {std::max(shownWidth, 1), std::numeric_limits<int>::max() / 2},
+                               .maxPixelsInAMoment = DECODED_IN_A_MOMENT};
     for (const QString& address : picturesOf(products))
-        enqueue(address, box);
+        enqueue(address, onCard);
     start();
 }
 
@@ -51,18 +53,18 @@ bool AssetLoaderManager::hasShopItems(const ShopProducts& products) const
 void AssetLoaderManager::loadNewsfeedImageForShop(const QString& address, int stageWidth)
 {
     const int side = 2 * std::max(stageWidth, 1);
-    enqueue(address, {side, side});
+    enqueue(address, {.fitWithin = {side, side}});
     start();
 }
 
-void AssetLoaderManager::enqueue(const QString& address, QSize fitWithin)
+void AssetLoaderManager::enqueue(const QString& address, const DecodeOptions& decoding)
 {
     Download& download = _queue[address];
     if (download.request || (_cache.contains(address) && !Config::DEBUG))
         return;
     download.progress = 0;
     download.request = _http.getFile(
-        address, [this, address, fitWithin](const HttpReply& reply) { onReply(address, fitWithin, reply); },
+        address, [this, address, decoding](const HttpReply& reply) { onReply(address, decoding, reply); },
         [this, &download](double share) {
             download.progress = share;
             reportProgress();
@@ -75,23 +77,19 @@ void AssetLoaderManager::start()
     _starting = _scheduler.after(0s, [this] { completeIfDone(); });
 }
 
-void AssetLoaderManager::onReply(const QString& address, QSize fitWithin, const HttpReply& reply)
+void AssetLoaderManager::onReply(const QString& address, const DecodeOptions& decoding, const HttpReply& reply)
 {
     // Replies that arrive together would be decoded back to back, and a tap would wait for all of them.
-    _arrived.push_back({address, fitWithin, reply});
+    _arrived.push_back({address, decoding, reply});
     if (!_decoding)
         _decoding = _scheduler.after(0s, [this] { decodeNext(); });
 }
 
 void AssetLoaderManager::decodeNext()
 {
-    const auto [address, fitWithin, reply] = std::move(_arrived.front());
+    const auto [address, decoding, reply] = std::move(_arrived.front());
     _arrived.pop_front();
-    // Each picture is decoded on the one thread, between taps, so one that would take long to reduce is left out. A
-    // newsfeed creation is a JPEG, which the bound leaves alone.
-    DecodedImage decoded =
-        reply.ok ? decodeImage(reply.body, {.fitWithin = fitWithin, .maxPixelsReducedSlowly = REDUCED_IN_A_MOMENT})
-                 : DecodedImage{.error = reply.error};
+    DecodedImage decoded = reply.ok ? decodeImage(reply.body, decoding) : DecodedImage{.error = reply.error};
     // Due after this decode, and so on a later turn than the one that ran it.
     _decoding = _arrived.empty() ? Handle() : _scheduler.after(0s, [this] { decodeNext(); });
     if (decoded && !_cache.insert(address, decoded.image, decoded.storedSize))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/device/Http.h"
+#include "platform/media/ImageCodec.h"
 #include "platform/scene/EventSource.h"
 #include "platform/time/Scheduler.h"
 #include "vo/PictureCache.h"
@@ -43,14 +44,13 @@ private:
     /// A reply whose picture waits for its turn to be decoded.
     struct Arrival {
         QString address;
-        QSize fitWithin;
+        DecodeOptions decoding;
         HttpReply reply;
     };
 
-    /// An empty box keeps the picture's own size.
-    void enqueue(const QString& address, QSize fitWithin = {});
+    void enqueue(const QString& address, const DecodeOptions& decoding);
     void start();
-    void onReply(const QString& address, QSize fitWithin, const HttpReply& reply);
+    void onReply(const QString& address, const DecodeOptions& decoding, const HttpReply& reply);
     /// One picture a turn of the scheduler, so that taps are handled between them.
     void decodeNext();
     void reportProgress();

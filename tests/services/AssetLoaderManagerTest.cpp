@@ -76,10 +76,18 @@ TEST_F(AssetLoaderManagerTest, ShopPicturesAreDecodedAtTheCardsWidthAndANewsfeed
     EXPECT_EQ(appVO.pictureCache.value("http://site/large").size(), QSize(450, 675));
     EXPECT_EQ(appVO.pictureCache.storedSize("http://site/large"), QSize(4000, 6000));
     EXPECT_EQ(appVO.pictureCache.value("http://site/card").size(), QSize(640, 960));
+
+    // On a large screen it may be larger than a product photo may be, and it is a JPEG, which decodes in a moment.
+    QImage square(3200, 3200, QImage::Format_RGB32);
+    square.fill(Qt::blue);
+    http.answer("http://site/square", encodeJpeg(square));
+    loader.loadNewsfeedImageForShop("http://site/square", 1536);
+    scheduler.advance(1s);
+    EXPECT_EQ(appVO.pictureCache.value("http://site/square").size(), QSize(3072, 3072));
     EXPECT_TRUE(std::ranges::all_of(http.requests, &HttpRequest::isFile)) << "a picture may take longer than a reply";
 }
 
-TEST_F(AssetLoaderManagerTest, AShopPictureThatWouldTakeLongToReduceIsLeftOut)
+TEST_F(AssetLoaderManagerTest, AShopPictureThatWouldTakeLongToDecodeIsLeftOut)
 {
     const auto pngOf = [](QSize size) {
         QImage picture(size, QImage::Format_RGB32);
@@ -88,12 +96,14 @@ TEST_F(AssetLoaderManagerTest, AShopPictureThatWouldTakeLongToReduceIsLeftOut)
         picture.save(&file, "png");
         return file.data();
     };
-    http.answer("http://site/large", pngOf({2000, REDUCED_IN_A_MOMENT / 2000 + 1}));
+    http.answer("http://site/large", pngOf({2000, DECODED_IN_A_MOMENT / 2000 + 1}));
+    // Narrower than the card, so that nothing reduces it.
+    http.answer("http://site/narrow", pngOf({400, DECODED_IN_A_MOMENT / 400 + 1}));
     http.answer("http://site/own", pngOf({1200, 1200})); // as large as the site's own
-    loader.loadShopItems({product("http://site/large", "http://site/own")}, 450);
+    loader.loadShopItems({product("http://site/large", "http://site/own"), product("http://site/narrow")}, 450);
     scheduler.advance(1s);
 
-    EXPECT_THAT(heard, ElementsAre("error", "complete"));
+    EXPECT_THAT(heard, ElementsAre("error", "error", "complete"));
     EXPECT_THAT(appVO.pictureCache.keys(), ElementsAre("http://site/own"));
     EXPECT_EQ(appVO.pictureCache.value("http://site/own").size(), QSize(450, 450));
 }

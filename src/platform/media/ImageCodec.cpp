@@ -38,6 +38,18 @@ bool exceeds(QSize size, const DecodeOptions& options)
     return pixelsOf(size) > options.maxPixels;
 }
 
+/// Whether a decode that takes the time of `size` takes longer than a moment.
+bool takesLong(QSize size, const DecodeOptions& options)
+{
+    return options.maxPixelsInAMoment > 0 && pixelsOf(size) > options.maxPixelsInAMoment;
+}
+
+DecodedImage tooLongToDecode(QSize size)
+{
+    return failure(
+        QString("The picture is too large to decode in a moment (%1 x %2)").arg(size.width()).arg(size.height()));
+}
+
 QSize wantedSize(QSize stored, const DecodeOptions& options)
 {
     const QSize box = options.fitWithin;
@@ -110,10 +122,9 @@ DecodedImage decodeWithQt(const QByteArray& file, const DecodeOptions& options)
         return failure("The picture's header is damaged");
     if (exceeds(size, options))
         return tooLarge(size);
+    if (takesLong(size, options))
+        return tooLongToDecode(size);
     const QSize wanted = wantedSize(size, options);
-    if (wanted != size && options.maxPixelsReducedSlowly > 0 && pixelsOf(size) > options.maxPixelsReducedSlowly)
-        return failure(
-            QString("The picture is too large to reduce in a moment (%1 x %2)").arg(size.width()).arg(size.height()));
     if (wanted != size && readsReduced(reader))
         reader.setScaledSize(wanted);
 
@@ -148,8 +159,11 @@ DecodedImage decodeJpeg(const QByteArray& file, const DecodeOptions& options)
         return failure(reader.error());
     if (exceeds(*size, options))
         return tooLarge(*size);
+    const QSize wanted = wantedSize(*size, options);
+    if (takesLong(wanted, options))
+        return tooLongToDecode(*size);
 
-    QImage image = reader.readPixels(wantedSize(*size, options), options.maxMemory);
+    QImage image = reader.readPixels(wanted, options.maxMemory);
     if (image.isNull())
         return failure(reader.error());
     return normalised({.image = std::move(image), .storedSize = *size, .damaged = reader.sawDamage()}, options);

@@ -14,10 +14,11 @@ struct DecodeOptions {
     /// A picture larger than this box is reduced to fit it, which for a JPEG is much faster than a full decode. An
     /// 8-bit PNG is read row by row into the reduced size, which spares the memory but not the time.
     QSize fitWithin = {};
-    /// A picture to be reduced that is not a JPEG is refused on its header when it stores more pixels than this, 0 for
-    /// no bound. Only a JPEG skips most of the work of a reduced decode; the other formats take time for every pixel
-    /// stored. For pictures that are to be ready in a moment, as with REDUCED_IN_A_MOMENT.
-    qint64 maxPixelsReducedSlowly = 0;
+    /// A picture whose decode would take more pixels than this is refused on its header, 0 for no bound: a JPEG when
+    /// it delivers more, since it skips most of the work of a reduced decode, and any other format when it stores
+    /// more, since those take time for every pixel stored. For pictures that are to be ready in a moment, as with
+    /// DECODED_IN_A_MOMENT.
+    qint64 maxPixelsInAMoment = 0;
     /// Refuses a JPEG whose scan data is corrupt or cut short, where possible on its length before decoding, otherwise
     /// at the first fault. For files from strangers, which are worth nothing unless whole.
     bool strict = false;
@@ -41,7 +42,7 @@ struct DecodedImage {
 
 /// The most pixels of a picture to be ready in a moment: the slowest format, a 16-bit interlaced PNG, takes about 0.3 s
 /// for them on a desktop computer. The product site's own pictures have 1.4 MP.
-constexpr qint64 REDUCED_IN_A_MOMENT = 8'000'000;
+constexpr qint64 DECODED_IN_A_MOMENT = 8'000'000;
 
 /// The format is told from the content. Safe on any input and on any thread.
 DecodedImage decodeImage(const QByteArray& file, const DecodeOptions& options = {});

@@ -154,7 +154,7 @@ TEST(ImageCodec, EveryFormatIsDecodedReducedAndLimitedAlike)
     }
 }
 
-TEST(ImageCodec, APictureToBeReducedIsBoundedUnlessItIsAJpeg)
+TEST(ImageCodec, APictureIsBoundedByThePixelsThatItsDecodeTakes)
 {
     const QImage picture = twoHalves({400, 200});
     const std::pair<const char*, QByteArray> files[] = {
@@ -166,16 +166,21 @@ TEST(ImageCodec, APictureToBeReducedIsBoundedUnlessItIsAJpeg)
     };
     for (const auto& [format, file] : files) {
         SCOPED_TRACE(format);
-        const DecodedImage refused = decodeImage(file, {.fitWithin = {70, 70}, .maxPixelsReducedSlowly = 79'999});
+        // A JPEG takes the time of what it delivers, the others that of what they store.
+        const DecodedImage reduced = decodeImage(file, {.fitWithin = {70, 70}, .maxPixelsInAMoment = 79'999});
         if (format == std::string_view("jpeg")) {
-            expectTwoHalves(refused, {70, 35});
+            expectTwoHalves(reduced, {70, 35});
         } else {
-            EXPECT_FALSE(refused);
-            EXPECT_EQ(refused.error, "The picture is too large to reduce in a moment (400 x 200)");
+            EXPECT_FALSE(reduced);
+            EXPECT_EQ(reduced.error, "The picture is too large to decode in a moment (400 x 200)");
         }
-        expectTwoHalves(decodeImage(file, {.fitWithin = {70, 70}, .maxPixelsReducedSlowly = 80'000}), {70, 35});
-        // Kept at its size, it takes the time that it always took.
-        expectTwoHalves(decodeImage(file, {.fitWithin = {400, 400}, .maxPixelsReducedSlowly = 79'999}), {400, 200});
+        expectTwoHalves(decodeImage(file, {.fitWithin = {70, 70}, .maxPixelsInAMoment = 80'000}), {70, 35});
+        // Narrower than its box, or in none, it is decoded whole, and so bounded whole.
+        for (const QSize box : {QSize(400, 400), QSize()}) {
+            const DecodedImage whole = decodeImage(file, {.fitWithin = box, .maxPixelsInAMoment = 79'999});
+            EXPECT_EQ(whole.error, "The picture is too large to decode in a moment (400 x 200)");
+        }
+        expectTwoHalves(decodeImage(file, {.maxPixelsInAMoment = 80'000}), {400, 200});
     }
 }
 

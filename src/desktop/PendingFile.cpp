@@ -51,6 +51,13 @@ bool writerHasEnded(const QString& path)
            kill(pid_t(process), 0) != 0 && errno == ESRCH;
 }
 
+/// Whether a call failed because the file system lacks what it asks, as FAT, exFAT and many shares lack second names
+/// and modes, rather than because of a fault.
+bool isLacking(int error)
+{
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 template <typename Call>
 auto retried(Call call)
 {
@@ -97,7 +104,7 @@ int renameAsNew(const char* from, const char* to)
         return 0;
     }
     // FAT and exFAT have none (EPERM, or ENOSYS through the FUSE of an old kernel), nor have many shares (EOPNOTSUPP).
-    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP)
+    if (!isLacking(errno))
         return -1;
     // There the name can only be looked at before the rename, and two writers that take it at the same moment can still
     // meet.
@@ -186,7 +193,7 @@ bool PendingFile::setPermissions(mode_t mode)
         return true;
     // The file is the writer's own and new, so a refusal can only mean that the file system keeps no modes, as FAT,
     // exFAT and many shares keep none; the file then has what the file system gives every file.
-    return errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || fail("setting the permissions");
+    return isLacking(errno) || fail("setting the permissions");
 }
 
 PendingFile::Commit PendingFile::commit(const QString& target, bool replace)

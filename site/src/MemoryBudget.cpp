@@ -1,5 +1,6 @@
 #include "MemoryBudget.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace zepta::site {
@@ -11,6 +12,18 @@ constexpr auto LOOK_AGAIN = std::chrono::milliseconds(100);
 
 } // namespace
 
+MemoryBudget::MemoryBudget(qint64 bytes, int maxWaiting, Pace firstPace)
+    : _total(bytes), _maxWaiting(maxWaiting), _free(bytes), _heldSeconds(firstPace.count() * double(bytes)),
+      _heldBytes(double(bytes))
+{
+}
+
+MemoryBudget::Share::~Share()
+{
+    if (_held)
+        _budget.giveBack(*_held);
+}
+
 std::optional<MemoryBudget::Share> MemoryBudget::take(qint64 bytes, Clock::time_point deadline,
                                                       const std::function<bool()>& hasGivenUp)
 {
@@ -18,22 +31,23 @@ std::optional<MemoryBudget::Share> MemoryBudget::take(qint64 bytes, Clock::time_
         throw std::logic_error("a share larger than its budget");
     // Such as for a picture refused on its header.
     if (bytes == 0)
-        return std::optional<Share>(std::in_place, *this, 0);
+        return std::optional<Share>(std::in_place, *this, std::nullopt);
     std::unique_lock lock(_mutex);
-    if (_waiting.empty() && _free >= bytes) {
-        _free -= bytes;
-        return std::optional<Share>(std::in_place, *this, bytes);
-    }
-    if (std::ssize(_waiting) >= _maxWaiting)
+    if (_waiting.empty() && _free >= bytes)
+        return hold(bytes);
+    // A share that could not be given back in time would only keep the others waiting.
+    const auto now = Clock::now();
+    const Clock::time_point lastStart = deadline - holding(bytes);
+    if (std::ssize(_waiting) >= _maxWaiting || now + expectedWait(now) > lastStart)
         return std::nullopt;
 
     const auto place = _waiting.insert(_waiting.end(), bytes);
     const auto isItsTurn = [&] { return _waiting.begin() == place && _free >= bytes; };
     bool taken = false;
     while (true) {
-        const auto until = hasGivenUp ? std::min(deadline, Clock::now() + LOOK_AGAIN) : deadline;
+        const auto until = hasGivenUp ? std::min(lastStart, Clock::now() + LOOK_AGAIN) : lastStart;
         taken = _changed.wait_until(lock, until, isItsTurn);
-        if (taken || Clock::now() >= deadline || (hasGivenUp && hasGivenUp()))
+        if (taken || Clock::now() >= lastStart || (hasGivenUp && hasGivenUp()))
             break;
     }
     // Whether it takes its share or gives up, the next in the order may now take one.
@@ -43,8 +57,7 @@ std::optional<MemoryBudget::Share> MemoryBudget::take(qint64 bytes, Clock::time_
         _changed.notify_all();
     if (!taken)
         return std::nullopt;
-    _free -= bytes;
-    return std::optional<Share>(std::in_place, *this, bytes);
+    return hold(bytes);
 }
 
 int MemoryBudget::waiting()
@@ -53,11 +66,41 @@ int MemoryBudget::waiting()
     return static_cast<int>(_waiting.size());
 }
 
-void MemoryBudget::giveBack(qint64 bytes)
+MemoryBudget::Clock::duration MemoryBudget::holding(qint64 bytes) const
+{
+    return std::chrono::duration_cast<Clock::duration>(Pace(_heldSeconds / _heldBytes * double(bytes)));
+}
+
+MemoryBudget::Clock::duration MemoryBudget::expectedWait(Clock::time_point now) const
+{
+    // Each share keeps its bytes from the others for as long as it is held; all of them together keep the whole
+    // total for the time that their bytes times their times make up.
+    double byteSeconds = 0;
+    for (const Held& held : _held) {
+        const Pace left = std::max(held.taken + holding(held.bytes) - now, Clock::duration::zero());
+        byteSeconds += double(held.bytes) * left.count();
+    }
+    for (const qint64 bytes : _waiting)
+        byteSeconds += double(bytes) * Pace(holding(bytes)).count();
+    return std::chrono::duration_cast<Clock::duration>(Pace(byteSeconds / double(_total)));
+}
+
+std::optional<MemoryBudget::Share> MemoryBudget::hold(qint64 bytes)
+{
+    _free -= bytes;
+    return std::optional<Share>(std::in_place, *this, _held.insert(_held.end(), {bytes, Clock::now()}));
+}
+
+void MemoryBudget::giveBack(std::list<Held>::iterator held)
 {
     {
         const std::scoped_lock lock(_mutex);
-        _free += bytes;
+        const double bytes = double(held->bytes);
+        const double kept = std::exp(-bytes / double(_total));
+        _heldSeconds = _heldSeconds * kept + Pace(Clock::now() - held->taken).count();
+        _heldBytes = _heldBytes * kept + bytes;
+        _free += held->bytes;
+        _held.erase(held);
     }
     _changed.notify_all();
 }

@@ -19,7 +19,9 @@ namespace {
 
 using Outcome = httplib::Server::HandlerResponse;
 
-constexpr size_t THREADS = 48;
+/// For the requests that do not wait, however many others do.
+constexpr size_t RESERVE_THREADS = 48;
+constexpr size_t THREADS = RESERVE_THREADS + Server::WAITING_THREADS;
 constexpr size_t FILE_PIECE = 64 << 10;
 
 /// When the connection that a thread of the pool now serves was accepted.

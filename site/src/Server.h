@@ -28,6 +28,10 @@ class Server {
 public:
     using Handler = std::function<Reply(const Request&)>;
 
+    /// How many of the server's threads the handlers may hold while they wait, such as for memory. The server keeps
+    /// others besides for every other request.
+    static constexpr int WAITING_THREADS = 144;
+
     Server();
     ~Server();
 

@@ -20,11 +20,13 @@ constexpr int MID_SIDE = 1440;
 constexpr int SMALL_SIDE = 480;
 constexpr int MAX_EFFECT_LENGTH = 64;
 constexpr qint64 MAX_BODY_BYTES = 64 << 20;
-// Each upload that waits for its share of the memory holds one of the server's threads, and the app gives up on a
-// reply 30 s after it has sent its file: a few may wait, for a while, which still leaves time to store the largest
-// photo. The others are told to come back later.
-constexpr int MAX_WAITING = 4;
-constexpr auto MAX_WAIT = std::chrono::seconds(10);
+// The app gives up on a reply 30 s after it has sent its file. An upload waits for its share of the memory only if
+// its picture can be stored by then, at the pace of the pictures before it, with time to spare for a pace that changes;
+// the others are told at once to come back later.
+constexpr auto PATIENCE = std::chrono::seconds(25);
+constexpr auto RETRY_AFTER = std::chrono::seconds(10);
+// About what decoding and storing a camera photo takes, until the site has timed its own.
+constexpr MemoryBudget::Pace FIRST_PACE = std::chrono::nanoseconds(3);
 
 QImage reduced(const QImage& image, int longestSide)
 {
@@ -56,7 +58,7 @@ Reply submissionError(Status status, const QString& problem)
 Uploads::Uploads(Server& server, Database& database, const Addresses& addresses, const QString& folder,
                  qint64 pictureMemory)
     : _database(database), _addresses(addresses), _folder(makeFolder(folder)),
-      _pictureMemory(pictureMemory, MAX_WAITING)
+      _pictureMemory(pictureMemory, Server::WAITING_THREADS, FIRST_PACE)
 {
     removeOrphans();
     server.postParts("/app/php/send_file_drupal.php", submissionError, MAX_BODY_BYTES, _folder,
@@ -99,11 +101,11 @@ Reply Uploads::receive(const Request& request)
     if (needed > _pictureMemory.total())
         return Reply::refusal(Status::badRequest, "The picture needs more memory than this site has for it.");
     // An upload whose client has gone would take a place and the memory of others for an answer that nobody reads.
-    const auto share = _pictureMemory.take(needed, MemoryBudget::Clock::now() + MAX_WAIT, &Server::clientHasGone);
+    const auto share = _pictureMemory.take(needed, MemoryBudget::Clock::now() + PATIENCE, &Server::clientHasGone);
     if (!share || Server::clientHasGone()) {
         Reply busy =
             Reply::refusal(Status::unavailable, "The site is busy with other pictures. Please try again soon.");
-        busy.retryAfter = MAX_WAIT;
+        busy.retryAfter = RETRY_AFTER;
         return busy;
     }
     const DecodedImage decoded = decodeJpeg(file, {.strict = options.strict, .maxMemory = decoding});

@@ -235,25 +235,30 @@ TEST_F(SiteGallery, DecodesPicturesInTurnWithinTheMemoryGivenForThem)
                 busy += reply["error"].toString().contains("busy");
             });
     }
-    // One at a time, and the four that wait behind it.
-    EXPECT_GE(stored, 5);
-    EXPECT_EQ(stored + busy, CLIENTS);
+    // One at a time, each in its turn, since none waits long.
+    EXPECT_EQ(stored, CLIENTS);
+    EXPECT_EQ(busy, 0);
     EXPECT_LT(memory.peak() - before, BUDGET);
 }
 
-TEST_F(SiteGallery, TellsUploadsBeyondTheFewThatMayWaitForTheirMemoryToComeBackAndServesTheOthersMeanwhile)
+TEST_F(SiteGallery, TellsUploadsThatWouldWaitTooLongForTheirMemoryToComeBackAtOnceAndServesTheOthersMeanwhile)
 {
     // Each takes most of the memory for pictures, and a while to decode.
     const SiteProcess lean({"--picture-memory", "300"});
     const QByteArray forged = SiteProcess::uploadRequest(progressiveDcOnlyJpeg({3800, 3800}));
-    // Twice as many as the site has threads.
-    constexpr int CLIENTS = 96;
+    // Far more than could be stored before the app gives up.
+    constexpr int CLIENTS = 192;
     std::vector<QByteArray> replies(CLIENTS);
+    std::vector<std::chrono::steady_clock::duration> waits(CLIENTS);
     std::chrono::steady_clock::duration pageWait{};
     {
         std::vector<std::jthread> clients;
         for (int i = 0; i < CLIENTS; ++i)
-            clients.emplace_back([&, i] { replies[i] = lean.exchange(forged); });
+            clients.emplace_back([&, i] {
+                const auto start = std::chrono::steady_clock::now();
+                replies[i] = lean.exchange(forged);
+                waits[i] = std::chrono::steady_clock::now() - start;
+            });
         std::this_thread::sleep_for(300ms);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(lean.get("/3/newsfeed/index.php").status, 200);
@@ -262,17 +267,65 @@ TEST_F(SiteGallery, TellsUploadsBeyondTheFewThatMayWaitForTheirMemoryToComeBackA
     EXPECT_LT(pageWait, 1s);
 
     int stored = 0;
-    for (const QByteArray& reply : replies) {
+    for (int i = 0; i < CLIENTS; ++i) {
+        const QByteArray& reply = replies[i];
+        EXPECT_LT(waits[i], 30s);
         if (reply.startsWith("HTTP/1.1 200 ")) {
             ++stored;
             continue;
         }
+        // Once it is told, the app may try again before its time is up.
+        EXPECT_LT(waits[i], 2s);
         EXPECT_THAT(reply.toStdString(), testing::StartsWith("HTTP/1.1 503 "));
         EXPECT_THAT(reply.toStdString(), HasSubstr("\r\nRetry-After: 10\r\n"));
         EXPECT_THAT(reply.toStdString(), HasSubstr(R"("errorcode":"db_error")"));
     }
     EXPECT_GE(stored, 5);
     EXPECT_LT(stored, CLIENTS);
+}
+
+TEST_F(SiteGallery, StoresEveryCameraPhotoOfABurstThatItCanStoreBeforeTheAppGivesUp)
+{
+    // Of 12 megapixels, twice as many as fit the memory for pictures at once.
+    const QByteArray photo = SiteProcess::uploadRequest(plainJpeg({3000, 4000}));
+    constexpr int CLIENTS = 24;
+    std::vector<QByteArray> replies(CLIENTS);
+    const qint64 before = site.ownMemory();
+    const SiteProcess::OwnMemory memory(site);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < CLIENTS; ++i)
+            clients.emplace_back([&, i] { replies[i] = site.exchange(photo); });
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    for (const QByteArray& reply : replies)
+        EXPECT_THAT(reply.left(40).toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(storedPictures(), testing::SizeIs(3 * CLIENTS));
+    EXPECT_LT(memory.peak() - before, qint64{1024} << 20);
+}
+
+TEST_F(SiteGallery, AFewConnectionsThatSendForgedUploadsBackToBackLockNoCameraPhotoOut)
+{
+    // Each forged file takes most of the memory for pictures, and a while to decode.
+    const SiteProcess lean({"--picture-memory", "300"});
+    const QByteArray forged = SiteProcess::uploadRequest(progressiveDcOnlyJpeg({3800, 3800}));
+    const QByteArray photo = SiteProcess::uploadRequest(plainJpeg({4000, 6000}));
+    std::atomic<bool> attacking = true;
+    std::vector<std::jthread> attackers;
+    for (int i = 0; i < 5; ++i)
+        attackers.emplace_back([&] {
+            while (attacking)
+                lean.exchange(forged);
+        });
+    std::this_thread::sleep_for(500ms);
+
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(lean.exchange(photo).left(40).toStdString(), testing::StartsWith("HTTP/1.1 200 ")) << i;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << i;
+    }
+    attacking = false;
 }
 
 TEST_F(SiteGallery, AnUploadWhoseClientHasGoneGivesUpItsPlaceAndIsNeitherDecodedNorStored)

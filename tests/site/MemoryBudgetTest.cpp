@@ -14,6 +14,8 @@ using site::MemoryBudget;
 using Clock = MemoryBudget::Clock;
 
 const auto LATER = Clock::now() + 1h;
+/// Shares that are reckoned to be given back at once, which wait for as long as their deadlines let them.
+constexpr MemoryBudget::Pace AT_ONCE{0};
 
 void awaitWaiting(MemoryBudget& budget, int shares)
 {
@@ -24,7 +26,7 @@ void awaitWaiting(MemoryBudget& budget, int shares)
 
 TEST(SiteMemoryBudget, AShareThatGivesUpAtItsDeadlineLeavesItsPlaceToTheNext)
 {
-    MemoryBudget budget(100, 4);
+    MemoryBudget budget(100, 4, AT_ONCE);
     const auto held = budget.take(60, LATER);
     ASSERT_TRUE(held);
 
@@ -47,7 +49,7 @@ TEST(SiteMemoryBudget, AShareThatGivesUpAtItsDeadlineLeavesItsPlaceToTheNext)
 
 TEST(SiteMemoryBudget, RefusesAtOnceWhileAsManyWaitAsMayAndServesThoseInTurn)
 {
-    MemoryBudget budget(100, 4);
+    MemoryBudget budget(100, 4, AT_ONCE);
     std::optional<MemoryBudget::Share> held = budget.take(100, LATER);
     std::vector<std::future<bool>> waiting;
     for (int i = 0; i < 4; ++i)
@@ -66,7 +68,7 @@ TEST(SiteMemoryBudget, RefusesAtOnceWhileAsManyWaitAsMayAndServesThoseInTurn)
 
 TEST(SiteMemoryBudget, SharesThatHaveBeenGivenUpLeaveTheirPlacesWithinAMoment)
 {
-    MemoryBudget budget(100, 4);
+    MemoryBudget budget(100, 4, AT_ONCE);
     std::optional<MemoryBudget::Share> held = budget.take(100, LATER);
     std::atomic<bool> gone = false;
     std::vector<std::future<bool>> abandoned;
@@ -85,6 +87,47 @@ TEST(SiteMemoryBudget, SharesThatHaveBeenGivenUpLeaveTheirPlacesWithinAMoment)
     awaitWaiting(budget, 1);
     held.reset();
     EXPECT_TRUE(next.get());
+}
+
+TEST(SiteMemoryBudget, RefusesAtOnceAShareThatCouldNotBeGivenBackByItsDeadlineAndLetsWaitAllThatCould)
+{
+    // A share of the whole total is reckoned to be held for a second.
+    MemoryBudget budget(100, 100, 10ms);
+    std::optional<MemoryBudget::Share> held = budget.take(100, LATER);
+    // Each one more is given back a second later: nine within ten seconds.
+    const auto deadline = Clock::now() + 10s;
+    std::vector<std::future<bool>> waiting;
+    for (int i = 0; i < 9; ++i) {
+        waiting.push_back(std::async(std::launch::async, [&] { return budget.take(100, deadline).has_value(); }));
+        awaitWaiting(budget, i + 1);
+    }
+
+    const auto start = Clock::now();
+    EXPECT_FALSE(budget.take(100, deadline));
+    EXPECT_LT(Clock::now() - start, 100ms);
+    held.reset();
+    for (auto& share : waiting)
+        EXPECT_TRUE(share.get());
+}
+
+TEST(SiteMemoryBudget, ReckonsThePaceFromTheSharesGivenBack)
+{
+    MemoryBudget budget(100, 100, 10ms);
+    // Behind a share of the whole total, reckoned to be held for a second at first, one that is to be given back within
+    // one and a half waits only at a higher pace.
+    const auto waitsBehindAnother = [&] {
+        std::optional<MemoryBudget::Share> held = budget.take(100, LATER);
+        auto next = std::async(std::launch::async, [&] { return budget.take(100, Clock::now() + 1500ms).has_value(); });
+        if (next.wait_for(200ms) == std::future_status::ready)
+            return next.get();
+        held.reset();
+        return next.get();
+    };
+    EXPECT_FALSE(waitsBehindAnother());
+
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(budget.take(100, LATER));
+    EXPECT_TRUE(waitsBehindAnother());
 }
 
 } // namespace

@@ -186,8 +186,8 @@ void siteUnderProgressiveFrames(benchmark::State& state)
             state.SkipWithError("a photo was not stored");
     }
 }
-// With 2200 MiB, each forged file fits alone: four wait for the one before, and the others are told that the site is
-// busy.
+// With 2200 MiB, each forged file fits alone: those that can still be stored in time wait for the one before, and the
+// others are told that the site is busy.
 BENCHMARK(siteUnderProgressiveFrames)->Arg(0)->Arg(2200)->Iterations(1)->UseRealTime();
 
 /// A GET as a browser sends it, which asks for the connection to be closed after the reply.

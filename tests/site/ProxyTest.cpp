@@ -2,6 +2,7 @@
 #include "support/NginxProxy.h"
 #include "support/RawClient.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -138,6 +139,50 @@ TEST_F(SiteBehindNginx, PassesAnUploadOf60MiB)
     EXPECT_EQ(picture.status, 200);
     EXPECT_EQ(decodeJpeg(picture.body).image.size(), QSize(300, 400));
     EXPECT_EQ(storedPictures().size(), 3);
+}
+
+TEST_F(SiteBehindNginx, ServesStoredPicturesStraightFromTheirFolderAsTheSiteDoesAndLeavesAnyOtherNameToTheSite)
+{
+    const QString stored = site.upload(plainJpeg())["uri"].toString();
+    const QString name = stored.section('-', 0, 0);
+    writeDataFile("pictures/notes.txt", "the operator's");
+    ASSERT_TRUE(QFile::link(site.dataPath("pictures/" + stored), site.dataPath("pictures/" + name + "-link.jpg")));
+    const QString paths[] = {
+        "/pictures/" + stored, "/pictures/" + name + "-small.jpg", "/pictures/" + QString(32, 'a') + "-full.jpg",
+        "/pictures/notes.txt", "/pictures/" + name + "-link.jpg",
+    };
+    for (const QString& path : paths) {
+        const SiteProcess::Response direct = site.get(path);
+        const SiteProcess::Response proxied = proxy.get(path);
+        EXPECT_EQ(proxied.status, direct.status) << path.toStdString();
+        EXPECT_EQ(proxied.body, direct.body) << path.toStdString();
+        for (const char* header : {"cache-control", "content-type", "x-content-type-options", "referrer-policy"})
+            EXPECT_EQ(proxied.headers.value(header), direct.headers.value(header)) << path.toStdString() << header;
+    }
+
+    const QByteArray picture = site.get("/pictures/" + stored).body;
+    site.kill();
+    EXPECT_EQ(proxy.get("/pictures/" + stored).body, picture);
+}
+
+TEST_F(SiteBehindNginx, KeepsNoCopyOfAPictureForTheClientsThatAreSlowToReadIt)
+{
+    // A picture is served as it is on the disk.
+    const QString name = site.upload(plainJpeg())["uri"].toString();
+    const QByteArray large(33 << 20, 'p');
+    writeDataFile("pictures/" + name, large);
+    std::vector<RawClient> readers;
+    for (int i = 0; i < 10; ++i) {
+        readers.emplace_back(proxy.port());
+        readers.back().send("GET /pictures/" + name.toLatin1() + " HTTP/1.1\r\nHost: zepta.example\r\n\r\n");
+    }
+    std::this_thread::sleep_for(1s);
+
+    std::cout << "nginx keeps " << proxy.temporaryBytes() / 1'000'000 << " MB for 10 readers\n";
+    EXPECT_LT(proxy.temporaryBytes(), large.size());
+    const auto start = Clock::now();
+    EXPECT_EQ(proxy.get("/pictures/" + name).body, large);
+    EXPECT_LT(Clock::now() - start, 1s);
 }
 
 } // namespace

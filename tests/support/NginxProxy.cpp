@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -16,6 +17,7 @@
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zepta {
@@ -56,14 +58,15 @@ void write(const QString& path, const QByteArray& content)
 
 /// The site's configuration on ports of loopback, in plain HTTP. Each change must find its line, lest the test run
 /// nginx on something other than what an operator gets.
-QString onLoopback(QString config, int port, int sitePort)
+QString onLoopback(QString config, int port, const SiteProcess& site)
 {
     const std::pair<const char*, QString> changes[] = {
         {R"(listen 80;)", QString("listen 127.0.0.1:%1;").arg(freePort())},
         {R"(listen 443 ssl;)", QString("listen 127.0.0.1:%1;").arg(port)},
         {R"(listen \[::\]:\d+( ssl)?;)", ""},
         {R"(ssl_certificate(_key)? \S+;)", ""},
-        {R"(server 127\.0\.0\.1:8470;)", QString("server 127.0.0.1:%1;").arg(sitePort)},
+        {R"(server 127\.0\.0\.1:8470;)", QString("server 127.0.0.1:%1;").arg(QUrl(site.url()).port())},
+        {R"(root /srv/zepta;)", QString("root %1;").arg(QFileInfo(site.dataPath("site.db")).path())},
     };
     for (const auto& [pattern, replacement] : changes) {
         const QRegularExpression line(QString(R"(^(\s*)%1$)").arg(pattern), QRegularExpression::MultilineOption);
@@ -97,7 +100,7 @@ NginxProxy::NginxProxy(const SiteProcess& site) : _port(freePort())
     const QByteArray config = read(ZEPTA_NGINX_CONFIG);
     if (config.isEmpty())
         throw std::runtime_error("cannot read " ZEPTA_NGINX_CONFIG);
-    write(folder + "/zepta.conf", onLoopback(config, _port, QUrl(site.url()).port()).toUtf8());
+    write(folder + "/zepta.conf", onLoopback(config, _port, site).toUtf8());
     // One process in the foreground, with everything that it writes in its own folder.
     const QString main = QString(R"(daemon off;
 master_process off;
@@ -143,6 +146,21 @@ void NginxProxy::kill()
         _process.kill();
         _process.waitForFinished();
     }
+}
+
+qint64 NginxProxy::temporaryBytes() const
+{
+    // nginx removes the name of a temporary file as soon as it has made it.
+    const QString temporary = _folder.filePath("proxy");
+    const QString handles = QString("/proc/%1/fd").arg(_process.processId());
+    qint64 bytes = 0;
+    for (const QString& handle : QDir(handles).entryList(QDir::Files | QDir::System)) {
+        const QString path = handles + '/' + handle;
+        struct stat status {};
+        if (QFileInfo(path).symLinkTarget().startsWith(temporary) && stat(QFile::encodeName(path), &status) == 0)
+            bytes += qint64{status.st_blocks} * 512;
+    }
+    return bytes;
 }
 
 SiteProcess::Response NginxProxy::get(const QString& path) const

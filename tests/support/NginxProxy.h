@@ -16,6 +16,9 @@ public:
     ~NginxProxy();
 
     int port() const { return _port; }
+    /// What the temporary files that nginx keeps open take on the disk, such as the replies that it holds for clients
+    /// that read them slowly, in bytes.
+    qint64 temporaryBytes() const;
 
     SiteProcess::Response get(const QString& path) const;
     /// Uploads the file as the app does.

@@ -58,8 +58,11 @@ SiteProcess::Response SiteProcess::Response::of(const httplib::Result& result)
 {
     if (!result)
         return {};
-    return {result->status, QByteArray::fromStdString(result->body),
-            QString::fromStdString(result->get_header_value("Location"))};
+    Response response{result->status, QByteArray::fromStdString(result->body),
+                      QString::fromStdString(result->get_header_value("Location"))};
+    for (const auto& [name, value] : result->headers)
+        response.headers.insert(QByteArray::fromStdString(name).toLower(), QByteArray::fromStdString(value));
+    return response;
 }
 
 QJsonValue SiteProcess::Response::json() const

@@ -34,6 +34,8 @@ public:
         int status = 0;
         QByteArray body;
         QString location;
+        /// By their names in lower case.
+        QMap<QByteArray, QByteArray> headers;
 
         /// What the HTTP library's client got.
         static Response of(const httplib::Result& result);

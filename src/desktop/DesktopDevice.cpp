@@ -36,6 +36,7 @@ DesktopDevice::DesktopDevice(Application& application, Scheduler& scheduler, Sta
                               .files = _files,
                               .store = *_store,
                               .http = _http,
+                              .decoder = _decoder,
                               .network = _network,
                               .dialogs = _dialogs,
                               .links = _links,

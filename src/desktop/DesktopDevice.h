@@ -8,6 +8,7 @@
 #include "desktop/DesktopDialogs.h"
 #include "desktop/DesktopFileSystem.h"
 #include "desktop/DesktopHttp.h"
+#include "desktop/DesktopImageDecoder.h"
 #include "desktop/DesktopImagePicker.h"
 #include "desktop/DesktopInstagram.h"
 #include "desktop/DesktopLinks.h"
@@ -38,6 +39,7 @@ private:
     DesktopFileSystem _files;
     std::unique_ptr<SecureStore> _store;
     DesktopHttp _http;
+    DesktopImageDecoder _decoder;
     DesktopReachability _network;
     DesktopDialogs _dialogs;
     DesktopLinks _links;

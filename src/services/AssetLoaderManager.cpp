@@ -10,12 +10,15 @@
 
 namespace zepta {
 
-AssetLoaderManager::AssetLoaderManager(Http& http, Scheduler& scheduler, PictureCache& cache)
-    : _http(http), _scheduler(scheduler), _cache(cache)
+AssetLoaderManager::AssetLoaderManager(Http& http, ImageDecoder& decoder, Scheduler& scheduler, PictureCache& cache)
+    : _http(http), _decoder(decoder), _scheduler(scheduler), _cache(cache)
 {
 }
 
 namespace {
+
+/// Each holds its file while it waits for its decode, which may take far more; a few keep a slow network busy.
+constexpr int IN_HAND_AT_ONCE = 4;
 
 QStringList picturesOf(const ShopProducts& products)
 {
@@ -33,10 +36,8 @@ QStringList picturesOf(const ShopProducts& products)
 
 void AssetLoaderManager::loadShopItems(const ShopProducts& products, int shownWidth)
 {
-    // A card shows its photo at its own width, whatever the height; a photo is never made larger than it is. Each is
-    // decoded on the one thread, between taps, so one that would take long is left out.
-    const DecodeOptions onCard{.fitWithin = {std::max(shownWidth, 1), std::numeric_limits<int>::max() / 2},
-                               .maxPixelsInAMoment = DECODED_IN_A_MOMENT};
+    // A card shows its photo at its own width, whatever the height; a photo is never made larger than it is.
+    const DecodeOptions onCard{.fitWithin = {std::max(shownWidth, 1), std::numeric_limits<int>::max() / 2}};
     for (const QString& address : picturesOf(products))
         enqueue(address, onCard);
     start();
@@ -60,15 +61,27 @@ void AssetLoaderManager::loadNewsfeedImageForShop(const QString& address, int st
 void AssetLoaderManager::enqueue(const QString& address, const DecodeOptions& decoding)
 {
     Download& download = _queue[address];
-    if (download.request || (_cache.contains(address) && !Config::DEBUG))
+    if (download.pending || (_cache.contains(address) && !Config::DEBUG))
         return;
-    download.progress = 0;
-    download.request = _http.getFile(
-        address, [this, address, decoding](const HttpReply& reply) { onReply(address, decoding, reply); },
-        [this, &download](double share) {
-            download.progress = share;
-            reportProgress();
-        });
+    download = {.pending = true, .decoding = decoding, .progress = 0};
+    _toFetch.push_back(address);
+    fetchMore();
+}
+
+void AssetLoaderManager::fetchMore()
+{
+    while (_inHand < IN_HAND_AT_ONCE && !_toFetch.empty()) {
+        const QString address = _toFetch.front();
+        _toFetch.pop_front();
+        Download& download = _queue[address];
+        ++_inHand;
+        download.work = _http.getFile(
+            address, [this, address](const HttpReply& reply) { onReply(address, reply); },
+            [this, &download](double share) {
+                download.progress = share;
+                reportProgress();
+            });
+    }
 }
 
 void AssetLoaderManager::start()
@@ -77,30 +90,31 @@ void AssetLoaderManager::start()
     _starting = _scheduler.after(0s, [this] { completeIfDone(); });
 }
 
-void AssetLoaderManager::onReply(const QString& address, const DecodeOptions& decoding, const HttpReply& reply)
+void AssetLoaderManager::onReply(const QString& address, const HttpReply& reply)
 {
-    // Replies that arrive together would be decoded back to back, and a tap would wait for all of them.
-    _arrived.push_back({address, decoding, reply});
-    if (!_decoding)
-        _decoding = _scheduler.after(0s, [this] { decodeNext(); });
+    if (!reply.ok)
+        return finish(address, {.error = reply.error});
+    Download& download = _queue[address];
+    download.work = _decoder.decode(reply.body, download.decoding,
+                                    [this, address](DecodedImage decoded) { finish(address, std::move(decoded)); });
 }
 
-void AssetLoaderManager::decodeNext()
+void AssetLoaderManager::finish(const QString& address, DecodedImage decoded)
 {
-    const auto [address, decoding, reply] = std::move(_arrived.front());
-    _arrived.pop_front();
-    DecodedImage decoded = reply.ok ? decodeImage(reply.body, decoding) : DecodedImage{.error = reply.error};
-    // Due after this decode, and so on a later turn than the one that ran it.
-    _decoding = _arrived.empty() ? Handle() : _scheduler.after(0s, [this] { decodeNext(); });
     if (decoded && !_cache.insert(address, decoded.image, decoded.storedSize))
-        decoded = {.error = "The picture is too large to keep"};
+        decoded = {.error = "The picture is too large to keep", .tooLarge = true};
+    // Kept until the events are out, since the work that calls may be its own.
     const Download finished = std::exchange(_queue[address], {.failed = !decoded});
+    --_inHand;
+    if (decoded.tooLarge)
+        qInfo("The picture %s is left out: %s", qPrintable(address), qPrintable(decoded.error));
 
     reportProgress();
     dispatch(decoded ? ApplicationEvent::ON_ASSETLOADER_CHILD_COMPLETE : ApplicationEvent::ON_ASSETLOADER_CHILD_FAIL,
              address);
-    if (!decoded)
+    if (!decoded && !decoded.tooLarge)
         dispatch(ApplicationEvent::ON_ASSETLOADER_ERROR, decoded.error);
+    fetchMore();
     completeIfDone();
 }
 
@@ -115,7 +129,7 @@ void AssetLoaderManager::reportProgress()
 
 void AssetLoaderManager::completeIfDone()
 {
-    if (std::ranges::any_of(_queue, [](const auto& entry) { return bool(entry.second.request); }))
+    if (std::ranges::any_of(_queue, [](const auto& entry) { return entry.second.pending; }))
         return;
     _starting.cancel();
     dispatch(ApplicationEvent::ON_ASSETLOADER_COMPLETE);

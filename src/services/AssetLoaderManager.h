@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/device/Http.h"
+#include "platform/device/ImageDecoder.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/scene/EventSource.h"
 #include "platform/time/Scheduler.h"
@@ -13,13 +14,16 @@
 
 namespace zepta {
 
-/// What is under way is not fetched again, nor what is cached, except in a debug build. What failed is.
+/// What is under way is not fetched again, nor what is cached, except in a debug build. What failed is. A few pictures
+/// are fetched and decoded at a time, in the order asked for. A picture that is too large to decode or to keep counts
+/// as done, without one in the cache.
 ///
 /// Sends ON_ASSETLOADER_PROGRESS, an ON_ASSETLOADER_CHILD_ event for each download, ON_ASSETLOADER_ERROR for each
-/// failure, and ON_ASSETLOADER_COMPLETE once nothing is pending, all of them after the call that asked has returned.
+/// picture that could not be fetched or is no picture, and ON_ASSETLOADER_COMPLETE once nothing is pending, all of them
+/// after the call that asked has returned.
 class AssetLoaderManager : public EventSource {
 public:
-    AssetLoaderManager(Http& http, Scheduler& scheduler, PictureCache& cache);
+    AssetLoaderManager(Http& http, ImageDecoder& decoder, Scheduler& scheduler, PictureCache& cache);
 
     /// The products' photos and overlays are decoded no wider than `shownWidth`, the width of the cards.
     void loadShopItems(const ShopProducts& products, int shownWidth);
@@ -36,32 +40,30 @@ public:
 
 private:
     struct Download {
-        Handle request; ///< set while it is pending
+        bool pending = false;
+        Handle work; ///< the request, then the decode, once its turn has come
+        DecodeOptions decoding;
         double progress = 1;
         bool failed = false;
     };
 
-    /// A reply whose picture waits for its turn to be decoded.
-    struct Arrival {
-        QString address;
-        DecodeOptions decoding;
-        HttpReply reply;
-    };
-
     void enqueue(const QString& address, const DecodeOptions& decoding);
+    /// As many as may be in hand at once.
+    void fetchMore();
+    void onReply(const QString& address, const HttpReply& reply);
+    void finish(const QString& address, DecodedImage decoded);
     void start();
-    void onReply(const QString& address, const DecodeOptions& decoding, const HttpReply& reply);
-    /// One picture a turn of the scheduler, so that taps are handled between them.
-    void decodeNext();
     void reportProgress();
     void completeIfDone();
 
     Http& _http;
+    ImageDecoder& _decoder;
     Scheduler& _scheduler;
     PictureCache& _cache;
     std::map<QString, Download> _queue;
-    std::deque<Arrival> _arrived;
-    Handle _decoding; ///< set while pictures wait to be decoded
+    /// Pending, and not yet fetched, first come first.
+    std::deque<QString> _toFetch;
+    int _inHand = 0;
     Handle _starting;
 };
 

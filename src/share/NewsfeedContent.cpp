@@ -39,7 +39,7 @@ QString pageUrl(const ApplicationVO& appVO)
 NewsfeedContent::NewsfeedContent(Commander& pCommander, Navigation& pController)
     : AbstractContent(pCommander, pController),
       _page(make<WebPage>(commander.device().webViews, scheduler, QSizeF(appVO.stageWidth, sectionHeight()).toSize())),
-      _assetloader(commander.device().http, scheduler, appVO.pictureCache)
+      _assetloader(commander.device().http, commander.device().decoder, scheduler, appVO.pictureCache)
 {
     _page->on(WebView::NAVIGATION_CANCELLED, [this](const QString& location) { onChanging(location); });
     _assetloader.on(ApplicationEvent::ON_ASSETLOADER_COMPLETE, [this] { onImageLoadEnded(); });

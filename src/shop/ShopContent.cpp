@@ -27,7 +27,8 @@ constexpr Seconds slideStagger = 0.15s;
 } // namespace
 
 ShopContent::ShopContent(Commander& pCommander, Navigation& pController)
-    : AbstractContent(pCommander, pController), _assetloader(commander.device().http, scheduler, appVO.pictureCache)
+    : AbstractContent(pCommander, pController),
+      _assetloader(commander.device().http, commander.device().decoder, scheduler, appVO.pictureCache)
 {
     _assetloader.on(ApplicationEvent::ON_ASSETLOADER_PROGRESS, [this](double share) {
         if (_waiting)

@@ -155,7 +155,7 @@ void readByManagers(const QByteArray& input)
     UserDataManager userData(appVO, user.http, submitted);
     UserGalleryCountManager galleryCount(user.http, user.random);
     ShopProductsManager shop(user.http);
-    AssetLoaderManager pictures(user.http, user.scheduler, appVO.pictureCache);
+    AssetLoaderManager pictures(user.http, user.decoder, user.scheduler, appVO.pictureCache);
     FileSaveToServerManager uploader(user.device, user.scheduler);
     const GalleryPager pager(user.http);
 

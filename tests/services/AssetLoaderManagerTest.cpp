@@ -2,6 +2,7 @@
 
 #include "events/ApplicationEvent.h"
 #include "platform/media/ImageCodec.h"
+#include "support/ForgedJpeg.h"
 #include "support/ModelFixture.h"
 
 #include <QBuffer>
@@ -29,7 +30,7 @@ struct AssetLoaderManagerTest : ModelFixture {
         return std::make_shared<ShopProductVO>(ShopProductVO{.imageUrl = photo, .imageOverlayUrl = overlay});
     }
 
-    AssetLoaderManager loader{http, scheduler, appVO.pictureCache};
+    AssetLoaderManager loader{http, decoder, scheduler, appVO.pictureCache};
     std::vector<std::string> heard;
     double progress = 0;
 };
@@ -47,7 +48,7 @@ TEST_F(AssetLoaderManagerTest, ASecondLoadReusesWhatIsCachedOrRunning)
     EXPECT_EQ(progress, 1);
     EXPECT_EQ(http.requests.size(), 2U);
 
-    const AssetLoaderManager other(http, scheduler, appVO.pictureCache);
+    const AssetLoaderManager other(http, decoder, scheduler, appVO.pictureCache);
     EXPECT_EQ(other.picture("http://site/slow").size(), QSize(30, 20));
 }
 
@@ -87,51 +88,62 @@ TEST_F(AssetLoaderManagerTest, ShopPicturesAreDecodedAtTheCardsWidthAndANewsfeed
     EXPECT_TRUE(std::ranges::all_of(http.requests, &HttpRequest::isFile)) << "a picture may take longer than a reply";
 }
 
-TEST_F(AssetLoaderManagerTest, AShopPictureThatWouldTakeLongToDecodeIsLeftOut)
+TEST_F(AssetLoaderManagerTest, PicturesAsShopOwnersUploadThemShowAndThoseTooLargeCountAsDoneWithoutAnError)
 {
-    const auto pngOf = [](QSize size) {
-        QImage picture(size, QImage::Format_RGB32);
+    const auto fileOf = [](QSize size, QImage::Format format, const char* type) {
+        QImage picture(size, format);
         picture.fill(Qt::blue);
         QBuffer file;
-        picture.save(&file, "png");
+        picture.save(&file, type);
         return file.data();
     };
-    http.answer("http://site/large", pngOf({2000, DECODED_IN_A_MOMENT / 2000 + 1}));
-    // Narrower than the card, so that nothing reduces it.
-    http.answer("http://site/narrow", pngOf({400, DECODED_IN_A_MOMENT / 400 + 1}));
-    http.answer("http://site/own", pngOf({1200, 1200})); // as large as the site's own
-    loader.loadShopItems({product("http://site/large", "http://site/own"), product("http://site/narrow")}, 450);
+    // A phone camera's default, a square mockup and one of 16 bits, each larger than any bound of a count of pixels.
+    http.answer("http://site/phone", fileOf({3000, 4000}, QImage::Format_RGB32, "png"));
+    http.answer("http://site/mockup", fileOf({3000, 3000}, QImage::Format_RGB32, "webp"));
+    http.answer("http://site/deep", fileOf({2500, 3500}, QImage::Format_RGBX64, "png"));
+    http.answer("http://site/huge", progressiveDcOnlyJpeg({20000, 20000}));
+    loader.loadShopItems(
+        {product("http://site/phone", "http://site/mockup"), product("http://site/deep"), product("http://site/huge")},
+        450);
     scheduler.advance(1s);
+    EXPECT_THAT(heard, ElementsAre("complete")) << "a picture refused for its size is no error";
+    EXPECT_THAT(appVO.pictureCache.keys(),
+                testing::UnorderedElementsAre("http://site/phone", "http://site/mockup", "http://site/deep"));
+    EXPECT_EQ(appVO.pictureCache.value("http://site/phone").size(), QSize(450, 600));
+    EXPECT_EQ(appVO.pictureCache.value("http://site/mockup").size(), QSize(450, 450));
+    EXPECT_EQ(appVO.pictureCache.value("http://site/deep").size(), QSize(450, 630));
+    EXPECT_TRUE(loader.hasShopItems({product("http://site/huge")})) << "done, if left out";
 
-    EXPECT_THAT(heard, ElementsAre("error", "error", "complete"));
-    EXPECT_THAT(appVO.pictureCache.keys(), ElementsAre("http://site/own"));
-    EXPECT_EQ(appVO.pictureCache.value("http://site/own").size(), QSize(450, 450));
+    // One that would take more memory than the app has for decoding.
+    http.answer("http://site/costly", fileOf({1000, 1000}, QImage::Format_RGB32, "png"));
+    decoder.memory = 1000 * 1000 * 4 - 1;
+    loader.loadShopItems({product("http://site/costly")}, 450);
+    scheduler.advance(1s);
+    EXPECT_THAT(heard, ElementsAre("complete", "complete"));
+    EXPECT_FALSE(appVO.pictureCache.contains("http://site/costly"));
 }
 
-TEST_F(AssetLoaderManagerTest, PicturesThatArriveTogetherAreDecodedOneATurnSoThatTapsAreHandledBetweenThem)
+TEST_F(AssetLoaderManagerTest, AFewPicturesAreFetchedAndDecodedAtATimeInTheOrderAsked)
 {
-    // On the app's clock, where a turn of the scheduler runs what was due when it began.
-    Scheduler app(Scheduler::Clock::real);
-    FakeHttp site(app);
-    PictureCache cache;
-    AssetLoaderManager shop(site, app, cache);
-    QImage photo(300, 200, QImage::Format_RGB32);
+    QImage photo(30, 20, QImage::Format_RGB32);
     photo.fill(Qt::red);
     ShopProducts products;
-    for (int picture = 1; picture <= 4; ++picture) {
+    for (int picture = 1; picture <= 10; ++picture) {
         const QString address = QString("http://site/%1").arg(picture);
-        site.answer(address, encodeJpeg(photo));
+        http.answer(address, encodeJpeg(photo), 1s);
         products.push_back(product(address));
     }
-    shop.loadShopItems(products, 100);
-
-    std::vector<qsizetype> decodedByTurn{0};
-    for (int turn = 0; turn < 1000 && decodedByTurn.back() < 4; ++turn) {
-        app.runDue();
-        if (const qsizetype decoded = cache.keys().size(); decoded != decodedByTurn.back())
-            decodedByTurn.push_back(decoded);
-    }
-    EXPECT_THAT(decodedByTurn, ElementsAre(0, 1, 2, 3, 4));
+    loader.loadShopItems(products, 100);
+    EXPECT_EQ(http.openRequests(), 4);
+    scheduler.advance(1s);
+    EXPECT_EQ(http.openRequests(), 4);
+    EXPECT_EQ(http.requests.back().url, "http://site/8");
+    EXPECT_THAT(appVO.pictureCache.keys(),
+                ElementsAre("http://site/1", "http://site/2", "http://site/3", "http://site/4"));
+    scheduler.advance(2s);
+    EXPECT_THAT(heard, ElementsAre("complete"));
+    EXPECT_EQ(appVO.pictureCache.keys().size(), 10);
+    EXPECT_EQ(progress, 1);
 }
 
 TEST_F(AssetLoaderManagerTest, NothingToLoadCompletesOnceTheCallHasReturned)

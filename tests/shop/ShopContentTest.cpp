@@ -3,6 +3,7 @@
 #include "display/DotComponent.h"
 #include "shop/ShopContent.h"
 #include "shop/ShopProduct.h"
+#include "support/ForgedJpeg.h"
 
 namespace zepta {
 namespace {
@@ -61,6 +62,26 @@ TEST_F(ShopContentTest, EveryDeadEndIsTheShopError)
         enterShop();
         expectError(ErrorCode::shop_error);
     }
+}
+
+TEST_F(ShopContentTest, APictureLeftOutForItsSizeLeavesItsCardPlainWhileOthersAreStillOnTheirWay)
+{
+    // The shop waits for all of them.
+    app.http.refuse(Config::DRUPAL_PRODUCTS_PATH_GET);
+    app.start();
+    app.http.answer(Config::DRUPAL_PRODUCTS_PATH_GET, R"([
+        {"nid": 1, "title": "Bag", "imageUrl": "http://site.example/huge.jpg"},
+        {"nid": 2, "title": "Shirt", "imageUrl": "http://site.example/shirt.jpg"}])");
+    app.http.answer("http://site.example/huge.jpg", progressiveDcOnlyJpeg({20000, 20000}));
+    app.http.answer("http://site.example/shirt.jpg", encodeJpeg(picture({60, 60})), 6s);
+    enterShop();
+    app.wait(6s);
+    app.settle();
+    EXPECT_EQ(app.section(), Section::shop);
+    EXPECT_EQ(card(), "Bag");
+    EXPECT_FALSE(app.appVO().pictureCache.contains("http://site.example/huge.jpg"));
+    swipe(SwipeDirection::left);
+    EXPECT_EQ(card(), "Shirt");
 }
 
 TEST_F(ShopContentTest, ALongerListThanTheDotsCanShowIsCutBeforeItsPicturesAreFetched)

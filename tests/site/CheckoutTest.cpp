@@ -104,7 +104,6 @@ TEST_F(SiteCheckout, EveryProductsPictureIsLightWhereTheCreationGoes)
         SCOPED_TRACE(product["title"].toString().toStdString());
         const QImage photo = decodeImage(site.get(product["imageUrl"].toString()).body).image;
         ASSERT_FALSE(photo.isNull());
-        EXPECT_LE(qint64{photo.width()} * photo.height(), DECODED_IN_A_MOMENT / 4) << "the app may leave it out";
         QImage overlay;
         if (product["imageOverlayUrl"].isString()) {
             overlay = decodeImage(site.get(product["imageOverlayUrl"].toString()).body).image;

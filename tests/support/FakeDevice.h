@@ -14,13 +14,16 @@
 namespace zepta {
 
 struct FakeDevice {
-    explicit FakeDevice(Scheduler& scheduler) : system(scheduler), disk(scheduler), http(scheduler) {}
+    explicit FakeDevice(Scheduler& scheduler) : system(scheduler), disk(scheduler), http(scheduler), decoder(scheduler)
+    {
+    }
 
     FakeApplication application;
     FakeSystem system;
     FakeDisk disk;
     FakeStore store;
     FakeHttp http;
+    FakeImageDecoder decoder;
     FakeReachability network;
     FakeDialogs dialogs;
     FakeLinks links;
@@ -41,6 +44,7 @@ struct FakeDevice {
         .files = disk,
         .store = store,
         .http = http,
+        .decoder = decoder,
         .network = network,
         .dialogs = dialogs,
         .links = links,

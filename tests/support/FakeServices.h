@@ -4,6 +4,7 @@
 #include "platform/device/Analytics.h"
 #include "platform/device/Application.h"
 #include "platform/device/Http.h"
+#include "platform/device/ImageDecoder.h"
 #include "platform/device/Links.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/SecureStore.h"
@@ -48,6 +49,26 @@ struct FakeSystem : System {
     MemoryUsage usage{.inUse = 52'428'800, .heldUnused = 1'000'000, .process = 90'000'000};
     QString deviceId = "device-1";
     std::optional<Seconds> deviceIdDelay; ///< None answers at once.
+};
+
+/// Decodes on the test's clock, a turn after it is asked, within `memory` as the device's decoder does.
+struct FakeImageDecoder : ImageDecoder {
+    explicit FakeImageDecoder(Scheduler& pScheduler) : scheduler(pScheduler) {}
+
+    Handle decode(QByteArray file, DecodeOptions options, OnDecoded onDecoded) override
+    {
+        ++decodes;
+        return scheduler.after(0s, [this, file, options, onDecoded] {
+            if (decodingMemory(file, options) > memory)
+                return onDecoded(
+                    {.error = "The picture needs more memory than the app has for pictures", .tooLarge = true});
+            onDecoded(decodeImage(file, options));
+        });
+    }
+
+    Scheduler& scheduler;
+    qint64 memory = qint64{384} << 20;
+    int decodes = 0;
 };
 
 struct FakeStore : SecureStore {

@@ -11,6 +11,7 @@ class CameraRoll;
 class Dialogs;
 class FileSystem;
 class Http;
+class ImageDecoder;
 class ImagePicker;
 class Instagram;
 class Links;
@@ -27,6 +28,7 @@ struct Device {
     FileSystem& files;
     SecureStore& store;
     Http& http;
+    ImageDecoder& decoder;
     Reachability& network;
     Dialogs& dialogs;
     Links& links;

@@ -23,9 +23,19 @@ DecodedImage failure(const QString& error)
     return {.error = error};
 }
 
+DecodedImage tooLarge(const QString& error)
+{
+    return {.error = error, .tooLarge = true};
+}
+
 DecodedImage tooLarge(QSize size)
 {
-    return failure(QString("The picture is too large (%1 x %2)").arg(size.width()).arg(size.height()));
+    return tooLarge(QString("The picture is too large (%1 x %2)").arg(size.width()).arg(size.height()));
+}
+
+DecodedImage needsTooMuchMemory()
+{
+    return tooLarge("The picture needs more memory than it may take");
 }
 
 qint64 pixelsOf(QSize size)
@@ -38,16 +48,9 @@ bool exceeds(QSize size, const DecodeOptions& options)
     return pixelsOf(size) > options.maxPixels;
 }
 
-/// Whether a decode that takes the time of `size` takes longer than a moment.
-bool takesLong(QSize size, const DecodeOptions& options)
+bool exceedsMemory(qint64 bytes, const DecodeOptions& options)
 {
-    return options.maxPixelsInAMoment > 0 && pixelsOf(size) > options.maxPixelsInAMoment;
-}
-
-DecodedImage tooLongToDecode(QSize size)
-{
-    return failure(
-        QString("The picture is too large to decode in a moment (%1 x %2)").arg(size.width()).arg(size.height()));
+    return options.maxMemory > 0 && bytes > options.maxMemory;
 }
 
 QSize wantedSize(QSize stored, const DecodeOptions& options)
@@ -95,39 +98,58 @@ QByteArray acceptedFormat(const QByteArray& file)
     return {};
 }
 
-/// Qt's PNG reader reduces an 8-bit file row by row, but a 16-bit one only once it has read it whole, and then with a
-/// second copy when it has alpha.
-bool readsReduced(QImageReader& reader)
-{
-    return reader.supportsOption(QImageIOHandler::ScaledSize) &&
-           QImage::toPixelFormat(reader.imageFormat()).typeInterpretation() != QPixelFormat::UnsignedShort;
-}
+/// Reads the header of a picture in one of the formats that Qt decodes for us.
+class QtReader {
+public:
+    explicit QtReader(const QByteArray& file) : _format(acceptedFormat(file))
+    {
+        static std::once_flag limitRaised;
+        std::call_once(limitRaised, QImageReader::setAllocationLimit, ALLOCATION_LIMIT_MB);
+        _buffer.setData(file);
+        _reader.setDevice(&_buffer);
+        _reader.setFormat(_format);
+        _reader.setAutoDetectImageFormat(false);
+        _reader.setAutoTransform(false);
+    }
+
+    bool isPicture() const { return !_format.isEmpty(); }
+    QImageReader& reader() { return _reader; }
+
+    /// The picture as the reader delivers it, and again at four bytes a pixel when it delivers fewer, since it is
+    /// brought to that form beside itself; an eighth more for the reader's own; and the reduction.
+    qint64 memoryFor(QSize stored, const DecodeOptions& options)
+    {
+        constexpr int widest = 64; // Qt does not always know the form before it reads, and none takes more
+        const int delivered = QImage::toPixelFormat(_reader.imageFormat()).bitsPerPixel();
+        const int bits = delivered > 0 ? delivered : widest;
+        const qint64 pixels = pixelsOf(stored);
+        const qint64 read = pixels * bits / 8 + (bits < 32 ? pixels * 4 : 0);
+        const QSize wanted = wantedSize(stored, options);
+        return read + read / 8 + (wanted == stored ? 0 : pixelsOf(wanted) * 4);
+    }
+
+private:
+    QByteArray _format;
+    QBuffer _buffer;
+    QImageReader _reader;
+};
 
 DecodedImage decodeWithQt(const QByteArray& file, const DecodeOptions& options)
 {
-    static std::once_flag limitRaised;
-    std::call_once(limitRaised, QImageReader::setAllocationLimit, ALLOCATION_LIMIT_MB);
-
-    const QByteArray format = acceptedFormat(file);
-    if (format.isEmpty())
+    QtReader qt(file);
+    if (!qt.isPicture())
         return failure("Not a picture file");
-
-    QBuffer buffer;
-    buffer.setData(file);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(false);
+    QImageReader& reader = qt.reader();
     const QSize size = reader.size();
     if (size.isEmpty())
         return failure("The picture's header is damaged");
     if (exceeds(size, options))
         return tooLarge(size);
-    if (takesLong(size, options))
-        return tooLongToDecode(size);
-    const QSize wanted = wantedSize(size, options);
-    if (wanted != size && readsReduced(reader))
-        reader.setScaledSize(wanted);
+    if (exceedsMemory(qt.memoryFor(size, options), options))
+        return needsTooMuchMemory();
 
+    // Read whole, and reduced as one picture afterwards: Qt's own reduced read weighs colours without their alpha and
+    // samples some kinds of file point by point.
     QImage image = reader.read();
     if (image.isNull())
         return failure(reader.errorString());
@@ -159,14 +181,22 @@ DecodedImage decodeJpeg(const QByteArray& file, const DecodeOptions& options)
         return failure(reader.error());
     if (exceeds(*size, options))
         return tooLarge(*size);
-    const QSize wanted = wantedSize(*size, options);
-    if (takesLong(wanted, options))
-        return tooLongToDecode(*size);
+    if (exceedsMemory(jpegDecodingMemory(file, options), options))
+        return needsTooMuchMemory();
 
-    QImage image = reader.readPixels(wanted, options.maxMemory);
+    QImage image = reader.readPixels(wantedSize(*size, options), options.maxMemory);
     if (image.isNull())
         return failure(reader.error());
     return normalised({.image = std::move(image), .storedSize = *size, .damaged = reader.sawDamage()}, options);
+}
+
+qint64 decodingMemory(const QByteArray& file, const DecodeOptions& options)
+{
+    if (isJpeg(file))
+        return jpegDecodingMemory(file, options);
+    QtReader qt(file);
+    const QSize size = qt.isPicture() ? qt.reader().size() : QSize();
+    return size.isEmpty() || exceeds(size, options) ? 0 : qt.memoryFor(size, options);
 }
 
 qint64 jpegDecodingMemory(const QByteArray& file, const DecodeOptions& options)

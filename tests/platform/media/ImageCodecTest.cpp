@@ -154,58 +154,51 @@ TEST(ImageCodec, EveryFormatIsDecodedReducedAndLimitedAlike)
     }
 }
 
-TEST(ImageCodec, APictureIsBoundedByThePixelsThatItsDecodeTakes)
+TEST(ImageCodec, AReductionWeighsColoursByTheirAlphaAndFiltersEveryKindOfPngAlike)
 {
-    const QImage picture = twoHalves({400, 200});
-    const std::pair<const char*, QByteArray> files[] = {
-        {"jpeg", fileOf(picture, "jpeg")},
-        {"png", fileOf(picture, "png")},
-        {"16-bit png", fileOf(picture.convertToFormat(QImage::Format_RGBX64), "png")},
-        {"webp", fileOf(picture, "webp")},
-        {"tiff", fileOf(picture, "tiff")},
-    };
-    for (const auto& [format, file] : files) {
-        SCOPED_TRACE(format);
-        // A JPEG takes the time of what it delivers, the others that of what they store.
-        const DecodedImage reduced = decodeImage(file, {.fitWithin = {70, 70}, .maxPixelsInAMoment = 79'999});
-        if (format == std::string_view("jpeg")) {
-            expectTwoHalves(reduced, {70, 35});
-        } else {
-            EXPECT_FALSE(reduced);
-            EXPECT_EQ(reduced.error, "The picture is too large to decode in a moment (400 x 200)");
-        }
-        expectTwoHalves(decodeImage(file, {.fitWithin = {70, 70}, .maxPixelsInAMoment = 80'000}), {70, 35});
-        // Narrower than its box, or in none, it is decoded whole, and so bounded whole.
-        for (const QSize box : {QSize(400, 400), QSize()}) {
-            const DecodedImage whole = decodeImage(file, {.fitWithin = box, .maxPixelsInAMoment = 79'999});
-            EXPECT_EQ(whole.error, "The picture is too large to decode in a moment (400 x 200)");
-        }
-        expectTwoHalves(decodeImage(file, {.maxPixelsInAMoment = 80'000}), {400, 200});
+    // A white cut-out on a transparent ground, with soft edges, and grain finer than the reduction.
+    QImage cutOut(400, 400, QImage::Format_ARGB32);
+    cutOut.fill(Qt::transparent);
+    QPainter painter(&cutOut);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(200, 200), 151.5, 151.5);
+    painter.end();
+    // Of sixty-four colours, so that a palette of them takes eight bits.
+    QImage grain(400, 400, QImage::Format_RGB32);
+    QRandomGenerator chance(3);
+    for (int y = 0; y < grain.height(); ++y) {
+        for (int x = 0; x < grain.width(); ++x)
+            grain.setPixel(x, y, QColor::fromHsv(static_cast<int>(chance.bounded(64)) * 5, 255, 255).rgb());
     }
-}
 
-TEST(ImageCodec, APngIsReducedWithoutTheMemoryOfItsWholePicture)
-{
-    // A 16-bit file is read whole whatever the size asked for, so it is reduced afterwards, which takes no second copy:
-    // less than one and a half of its pixels' memory.
-    const std::tuple<const char*, QImage, qint64> files[] = {
-        {"8-bit", twoHalves({4000, 4000}), LITTLE_MB},
-        {"16-bit", twoHalves({2000, 2000}).convertToFormat(QImage::Format_RGBA64), (2000 * 2000 * 8 >> 20) * 3 / 2},
+    const std::pair<const char*, QImage> pictures[] = {
+        {"8-bit with alpha", cutOut},
+        {"16-bit with alpha", cutOut.convertToFormat(QImage::Format_RGBA64)},
+        {"truecolour", grain},
+        {"palette", grain.convertToFormat(QImage::Format_Indexed8)},
+        {"1-bit", grain.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)},
     };
-    for (const auto& [depth, picture, most] : files) {
-        SCOPED_TRACE(depth);
-        QBuffer file;
-        ASSERT_TRUE(picture.save(&file, "png"));
-        const MemoryPeaks rise = peakRise([&] {
-            expectTwoHalves(decodeImage(file.data(), {.fitWithin = {400, 400}}), {400, 400});
-        });
-#ifdef __SANITIZE_ADDRESS__
-        // The sanitizer's shadow and its allocator add up to a quarter of what the decoder touches.
-        const qint64 room = most / 4 + 4;
-#else
-        const qint64 room = 0;
-#endif
-        EXPECT_LT(rise.residentMb, most + room);
+    for (const auto& [kind, picture] : pictures) {
+        SCOPED_TRACE(kind);
+        const QByteArray file = fileOf(picture, "png");
+        const QImage reduced = decodeImage(file, {.fitWithin = {100, 100}}).image;
+        const QImage whole = decodeImage(file).image;
+        ASSERT_EQ(reduced.size(), QSize(100, 100));
+        const QImage filtered = whole.scaled(reduced.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int most = 0;
+        for (int y = 0; y < reduced.height(); ++y) {
+            for (int x = 0; x < reduced.width(); ++x) {
+                most = std::max(most, distance(reduced.pixel(x, y), filtered.pixel(x, y)));
+                // Seen as it is shown: a faint edge is faint white, never grey.
+                const QRgb shown = qUnpremultiply(reduced.pixel(x, y));
+                if (picture.hasAlphaChannel()) {
+                    EXPECT_TRUE(qAlpha(shown) < 8 || qGray(shown) >= 250) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_LE(most, 1);
     }
 }
 
@@ -350,6 +343,39 @@ TEST(ImageCodec, WhatADecodeTakesIsJudgedFromTheHeaderAndHeldTo)
 #endif
     EXPECT_LE(rise.residentMb, (needed + room) >> 20);
     EXPECT_EQ(jpegDecodingMemory("no picture"), 0);
+}
+
+TEST(ImageCodec, WhatADecodeInAnotherFormatTakesIsJudgedFromTheHeaderAndHeldTo)
+{
+    const QImage picture = twoHalves({2000, 1500});
+    const std::pair<const char*, QByteArray> files[] = {
+        {"png", fileOf(picture, "png")},
+        {"16-bit png with alpha", fileOf(picture.convertToFormat(QImage::Format_RGBA64), "png")},
+        {"palette", fileOf(picture.convertToFormat(QImage::Format_Indexed8), "png")},
+        {"webp", fileOf(picture, "webp")},
+        {"tiff", fileOf(picture, "tiff")},
+    };
+    for (const auto& [format, file] : files) {
+        SCOPED_TRACE(format);
+        const DecodeOptions reduced{.fitWithin = {400, 400}};
+        const qint64 needed = decodingMemory(file, reduced);
+        EXPECT_GE(needed, 2000 * 1500 * 4);
+        const MemoryPeaks rise = peakRise([&] {
+            expectTwoHalves(decodeImage(file, {.fitWithin = reduced.fitWithin, .maxMemory = needed}), {400, 300});
+        });
+#ifdef __SANITIZE_ADDRESS__
+        const qint64 room = needed / 4 + (4 << 20);
+#else
+        const qint64 room = 0;
+#endif
+        EXPECT_LE(rise.residentMb, (needed + room) >> 20);
+
+        const DecodedImage refused = decodeImage(file, {.fitWithin = reduced.fitWithin, .maxMemory = needed - 1});
+        EXPECT_FALSE(refused);
+        EXPECT_TRUE(refused.tooLarge);
+    }
+    EXPECT_EQ(decodingMemory("no picture"), 0);
+    EXPECT_FALSE(decodeImage("no picture").tooLarge);
 }
 
 TEST(ImageCodec, StrictDecodingStopsWhereTheDataEnds)

@@ -9,6 +9,9 @@ namespace {
 
 /// How often a share that waits asks whether it has been given up.
 constexpr auto LOOK_AGAIN = std::chrono::milliseconds(100);
+/// A share held far longer than its bytes tell, such as one for a small picture whose file takes long to read, says
+/// little of the others; counted in full, a few such would have every share that waits reckoned to take too long.
+constexpr double SLOWEST = 4;
 
 } // namespace
 
@@ -96,8 +99,10 @@ void MemoryBudget::giveBack(std::list<Held>::iterator held)
     {
         const std::scoped_lock lock(_mutex);
         const double bytes = double(held->bytes);
+        const double seconds =
+            std::min(Pace(Clock::now() - held->taken).count(), SLOWEST * Pace(holding(held->bytes)).count());
         const double kept = std::exp(-bytes / double(_total));
-        _heldSeconds = _heldSeconds * kept + Pace(Clock::now() - held->taken).count();
+        _heldSeconds = _heldSeconds * kept + seconds;
         _heldBytes = _heldBytes * kept + bytes;
         _free += held->bytes;
         _held.erase(held);

@@ -130,5 +130,22 @@ TEST(SiteMemoryBudget, ReckonsThePaceFromTheSharesGivenBack)
     EXPECT_TRUE(waitsBehindAnother());
 }
 
+TEST(SiteMemoryBudget, LetsSmallSharesHeldFarLongerThanTheirBytesTellSlowThePaceLittle)
+{
+    MemoryBudget budget(100, 100, 10ms);
+    // Each held thirty times as long as reckoned, which in full would almost double the pace.
+    for (int i = 0; i < 3; ++i) {
+        const auto share = budget.take(1, LATER);
+        std::this_thread::sleep_for(300ms);
+    }
+
+    // Behind a share held for a second, one more is given back after two.
+    std::optional<MemoryBudget::Share> held = budget.take(100, LATER);
+    auto next = std::async(std::launch::async, [&] { return budget.take(100, Clock::now() + 2500ms).has_value(); });
+    EXPECT_NE(next.wait_for(200ms), std::future_status::ready);
+    held.reset();
+    EXPECT_TRUE(next.get());
+}
+
 } // namespace
 } // namespace zepta

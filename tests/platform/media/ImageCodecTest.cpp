@@ -364,7 +364,8 @@ TEST(ImageCodec, WhatADecodeInAnotherFormatTakesIsJudgedFromTheHeaderAndHeldTo)
             expectTwoHalves(decodeImage(file, {.fitWithin = reduced.fitWithin, .maxMemory = needed}), {400, 300});
         });
 #ifdef __SANITIZE_ADDRESS__
-        const qint64 room = needed / 4 + (4 << 20);
+        // The sanitizer's shadow and its allocator add up to half of what Qt's readers take.
+        const qint64 room = needed / 2 + (4 << 20);
 #else
         const qint64 room = 0;
 #endif

@@ -17,8 +17,9 @@ AssetLoaderManager::AssetLoaderManager(Http& http, ImageDecoder& decoder, Schedu
 
 namespace {
 
-/// Each holds its file while it waits for its decode, which may take far more; a few keep a slow network busy.
-constexpr int IN_HAND_AT_ONCE = 4;
+/// Pictures fetched or decoded at once. Each holds its file until its decode ends, and a progressive JPEG of 120
+/// megapixels takes twenty times its file again to decode, which leaves no room for a second file beside it.
+constexpr int IN_HAND_AT_ONCE = 1;
 
 QStringList picturesOf(const ShopProducts& products)
 {

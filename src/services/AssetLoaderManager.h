@@ -14,9 +14,9 @@
 
 namespace zepta {
 
-/// What is under way is not fetched again, nor what is cached, except in a debug build. What failed is. A few pictures
-/// are fetched and decoded at a time, in the order asked for. A picture that is too large to decode or to keep counts
-/// as done, without one in the cache.
+/// What is under way is not fetched again, nor what is cached, except in a debug build. What failed is. The pictures
+/// are fetched and decoded one at a time, in the order asked for. A picture that is too large to decode or to keep
+/// counts as done, without one in the cache.
 ///
 /// Sends ON_ASSETLOADER_PROGRESS, an ON_ASSETLOADER_CHILD_ event for each download, ON_ASSETLOADER_ERROR for each
 /// picture that could not be fetched or is no picture, and ON_ASSETLOADER_COMPLETE once nothing is pending, all of them

@@ -43,7 +43,7 @@ TEST_F(AssetLoaderManagerTest, ASecondLoadReusesWhatIsCachedOrRunning)
     EXPECT_THAT(progress, testing::AllOf(testing::Ge(0.5), testing::Lt(1)));
 
     loader.loadShopItems(products, 100);
-    scheduler.advance(2s);
+    scheduler.advance(3s);
     EXPECT_THAT(heard, ElementsAre("complete"));
     EXPECT_EQ(progress, 1);
     EXPECT_EQ(http.requests.size(), 2U);
@@ -55,7 +55,7 @@ TEST_F(AssetLoaderManagerTest, ASecondLoadReusesWhatIsCachedOrRunning)
 TEST_F(AssetLoaderManagerTest, GoesOnAfterFailuresAndTriesThemAgainWhenAsked)
 {
     loader.loadShopItems({product("http://site/missing", "http://site/broken"), product("http://site/slow")}, 100);
-    scheduler.advance(3s);
+    scheduler.advance(5s);
     EXPECT_THAT(heard, ElementsAre("error", "error", "complete"));
     EXPECT_THAT(appVO.pictureCache.keys(), ElementsAre("http://site/slow"));
 
@@ -123,26 +123,25 @@ TEST_F(AssetLoaderManagerTest, PicturesAsShopOwnersUploadThemShowAndThoseTooLarg
     EXPECT_FALSE(appVO.pictureCache.contains("http://site/costly"));
 }
 
-TEST_F(AssetLoaderManagerTest, AFewPicturesAreFetchedAndDecodedAtATimeInTheOrderAsked)
+TEST_F(AssetLoaderManagerTest, PicturesAreFetchedAndDecodedOneAtATimeInTheOrderAsked)
 {
     QImage photo(30, 20, QImage::Format_RGB32);
     photo.fill(Qt::red);
     ShopProducts products;
-    for (int picture = 1; picture <= 10; ++picture) {
+    for (int picture = 1; picture <= 4; ++picture) {
         const QString address = QString("http://site/%1").arg(picture);
         http.answer(address, encodeJpeg(photo), 1s);
         products.push_back(product(address));
     }
     loader.loadShopItems(products, 100);
-    EXPECT_EQ(http.openRequests(), 4);
-    scheduler.advance(1s);
-    EXPECT_EQ(http.openRequests(), 4);
-    EXPECT_EQ(http.requests.back().url, "http://site/8");
-    EXPECT_THAT(appVO.pictureCache.keys(),
-                ElementsAre("http://site/1", "http://site/2", "http://site/3", "http://site/4"));
-    scheduler.advance(2s);
+    for (int picture = 1; picture <= 4; ++picture) {
+        EXPECT_EQ(http.openRequests(), 1);
+        EXPECT_EQ(http.requests.back().url, QString("http://site/%1").arg(picture));
+        EXPECT_EQ(decoder.decodes, picture - 1) << "its file is held until it is decoded";
+        scheduler.advance(1s);
+        EXPECT_EQ(appVO.pictureCache.keys().size(), picture);
+    }
     EXPECT_THAT(heard, ElementsAre("complete"));
-    EXPECT_EQ(appVO.pictureCache.keys().size(), 10);
     EXPECT_EQ(progress, 1);
 }
 

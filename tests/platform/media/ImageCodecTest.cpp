@@ -114,6 +114,16 @@ MemoryPeaks peakRise(const std::function<void()>& work)
     return memoryPeaks() - before;
 }
 
+/// What the address sanitizer adds, when it is built in, to the `touched` bytes of a decode: a `part` of them and some.
+constexpr qint64 sanitizerRoom([[maybe_unused]] qint64 touched, [[maybe_unused]] qint64 part)
+{
+#ifdef __SANITIZE_ADDRESS__
+    return touched / part + (4 << 20);
+#else
+    return 0;
+#endif
+}
+
 /// Well below the frames of the files that are refused.
 constexpr qint64 LITTLE_MB = 32;
 
@@ -335,13 +345,8 @@ TEST(ImageCodec, WhatADecodeTakesIsJudgedFromTheHeaderAndHeldTo)
     const QByteArray forged = progressiveDcOnlyJpeg({4000, 4000});
     const qint64 needed = jpegDecodingMemory(forged);
     const MemoryPeaks rise = peakRise([&] { EXPECT_TRUE(decodeJpeg(forged, {.strict = true, .maxMemory = needed})); });
-#ifdef __SANITIZE_ADDRESS__
     // The sanitizer's shadow adds an eighth of all that is touched, and its allocator some more.
-    const qint64 room = needed / 8 + (4 << 20);
-#else
-    const qint64 room = 0;
-#endif
-    EXPECT_LE(rise.residentMb, (needed + room) >> 20);
+    EXPECT_LE(rise.residentMb, (needed + sanitizerRoom(needed, 8)) >> 20);
     EXPECT_EQ(jpegDecodingMemory("no picture"), 0);
 }
 
@@ -363,13 +368,8 @@ TEST(ImageCodec, WhatADecodeInAnotherFormatTakesIsJudgedFromTheHeaderAndHeldTo)
         const MemoryPeaks rise = peakRise([&] {
             expectTwoHalves(decodeImage(file, {.fitWithin = reduced.fitWithin, .maxMemory = needed}), {400, 300});
         });
-#ifdef __SANITIZE_ADDRESS__
         // The sanitizer's shadow and its allocator add up to half of what Qt's readers take.
-        const qint64 room = needed / 2 + (4 << 20);
-#else
-        const qint64 room = 0;
-#endif
-        EXPECT_LE(rise.residentMb, (needed + room) >> 20);
+        EXPECT_LE(rise.residentMb, (needed + sanitizerRoom(needed, 2)) >> 20);
 
         const DecodedImage refused = decodeImage(file, {.fitWithin = reduced.fitWithin, .maxMemory = needed - 1});
         EXPECT_FALSE(refused);

@@ -181,12 +181,10 @@ DecodedImage decodeJpeg(const QByteArray& file, const DecodeOptions& options)
         return failure(reader.error());
     if (exceeds(*size, options))
         return tooLarge(*size);
-    if (exceedsMemory(jpegDecodingMemory(file, options), options))
-        return needsTooMuchMemory();
 
     QImage image = reader.readPixels(wantedSize(*size, options), options.maxMemory);
     if (image.isNull())
-        return failure(reader.error());
+        return reader.neededTooMuchMemory() ? tooLarge(reader.error()) : failure(reader.error());
     return normalised({.image = std::move(image), .storedSize = *size, .damaged = reader.sawDamage()}, options);
 }
 

@@ -72,6 +72,8 @@ struct ErrorTrap : jpeg_error_mgr {
 
     /// Set, a warning that the data is corrupt or ends too soon stops the decoding at once.
     bool damageIsFatal = false;
+    /// Set when the picture was refused for the memory that its decoding would take.
+    bool neededTooMuch = false;
     int maxScans = MAX_SCANS;
     std::jmp_buf exit{};
     std::array<char, JMSG_LENGTH_MAX> message{};
@@ -159,8 +161,10 @@ qint64 decodingMemory(const jpeg_decompress_struct& codec)
 void limitMemory(jpeg_decompress_struct& codec, ErrorTrap& trap, qint64 maxMemory)
 {
     jpeg_calc_output_dimensions(&codec);
-    if (decodingMemory(codec) > maxMemory)
+    if (decodingMemory(codec) > maxMemory) {
+        trap.neededTooMuch = true;
         trap.refuse("The picture needs more memory than it may take");
+    }
     codec.mem->max_memory_to_use = static_cast<long>(maxMemory - pixelMemory(codec));
 }
 
@@ -285,6 +289,11 @@ QImage Reader::readPixels(QSize atLeast, qint64 maxMemory)
     else if (profile.size > 0)
         image.setColorSpace(QColorSpace::fromIccProfile(profile.copy()));
     return image;
+}
+
+bool Reader::neededTooMuchMemory() const
+{
+    return _state->trap.neededTooMuch;
 }
 
 bool Reader::sawDamage() const

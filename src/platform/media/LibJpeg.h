@@ -28,6 +28,8 @@ public:
     /// no limit).
     QImage readPixels(QSize atLeast, qint64 maxMemory = 0);
 
+    /// Whether readPixels() refused the picture for its `maxMemory`.
+    bool neededTooMuchMemory() const;
     bool sawDamage() const;
     QString error() const;
 

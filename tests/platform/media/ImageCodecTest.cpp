@@ -340,6 +340,7 @@ TEST(ImageCodec, WhatADecodeTakesIsJudgedFromTheHeaderAndHeldTo)
         const DecodedImage refused = decodeJpeg(file, {.strict = true, .maxMemory = needed - 1});
         EXPECT_FALSE(refused);
         EXPECT_FALSE(refused.error.isEmpty());
+        EXPECT_TRUE(refused.tooLarge);
     }
 
     const QByteArray forged = progressiveDcOnlyJpeg({4000, 4000});
